@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "board/control.h"
+#include "board/window_id.h"
+
+// What the windows' logic needs of the window toolkit. Positions are pixels in the parent's
+// client coordinates; a window's own position is that of `Control::Self(window)`.
+// Every call comes from the single event thread.
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+
+  // Labels, buttons and edit fields; a label sized to its text follows it.
+  virtual void SetCaption(const Control& control, std::string_view text) = 0;
+  virtual std::string GetCaption(const Control& control) const = 0;
+  // A disabled button looks greyed and delivers no clicks.
+  virtual void SetEnabled(const Control& control, bool on) = 0;
+  // A hidden control keeps its position, text and picture.
+  virtual void SetVisible(const Control& control, bool on) = 0;
+  virtual int GetLeft(const Control& control) const = 0;
+  virtual int GetTop(const Control& control) const = 0;
+  virtual void SetLeft(const Control& control, int pixels) = 0;
+  virtual void SetTop(const Control& control, int pixels) = 0;
+  // Reads the JPEG file and shows it unscaled from the top-left corner; raises ToolkitError
+  // (naming the file and the reason) when it cannot.
+  virtual void LoadPicture(const Control& pictureBox, std::string_view path) = 0;
+  // While on, the window's tick handler for the timer runs at the timer's interval.
+  virtual void SetTimerEnabled(const Control& timer, bool on) = 0;
+  virtual bool IsTimerEnabled(const Control& timer) const = 0;
+  virtual void ShowWindow(WindowId window) = 0;
+  virtual void HideWindow(WindowId window) = 0;
+  // Runs the window's close handler and hides it; closing the main menu window ends the program.
+  virtual void CloseWindow(WindowId window) = 0;
+  // Shows the dialog modally; the Qt host returns when it closes.
+  virtual void ShowModal(WindowId dialog) = 0;
+  virtual void SetFontColor(const Control& label, Rgb color) = 0;
+  // The system's "open" action on a document; a document that cannot be opened is ignored.
+  virtual void OpenDocument(std::string_view path) = 0;
+  // A plain message box with an OK button.
+  virtual void ShowMessage(std::string_view text) = 0;
+  // Seeds the window's random source from the clock.
+  virtual void Randomize(WindowId window) = 0;
+  // A uniformly drawn integer in [from, to] from the window's random source.
+  virtual int RandomInt(WindowId window, int from, int to) = 0;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "board/control.h"
+#include "board/window_id.h"
+
+enum class ControlKind { Label, Button, Picture, Panel, Edit, Timer, MenuItem };
+
+enum class Border { None, Single, Raised };
+
+// Font faces are the names the layouts were drawn with; the Qt host substitutes installed faces.
+// `pixelSize` is the character height in pixels.
+struct Font {
+  std::string_view face = "MS Sans Serif";
+  int pixelSize = 11;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+
+// One row of a window's layout table. `parent` is empty for controls on the window's client area;
+// menu items name their parent item ("N1" for the items under the top-level "&Меню"). A caption
+// of "-" on a menu item is a separator.
+struct ControlSpec {
+  std::string_view name;
+  ControlKind kind = ControlKind::Label;
+  std::string_view parent;
+  std::string_view caption;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::optional<Font> font;  // none: the window's font
+  Rgb color = kBlack;        // text colour
+  std::optional<Rgb> background;
+  bool visible = true;
+  bool enabled = true;
+  bool autoSize = false;  // a label that sizes itself to its text
+  Border border = Border::None;
+  int intervalMs = 0;  // timers
+  int maxLength = 0;   // edit fields; 0 means no limit
+  int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
+};
+
+// A window's layout: positions of controls are in their parent's client coordinates; the
+// window's client area (below its menu bar, if any) is `clientWidth` x `clientHeight`.
+struct WindowLayout {
+  WindowId id = WindowId::TMainForm;
+  std::string_view caption;
+  int left = 0;  // the screen position before creation moves it
+  int top = 0;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  Font font;
+  bool hasIcon = true;
+  std::vector<ControlSpec> controls;
+
+  const ControlSpec* Find(std::string_view name) const {
+    for (const ControlSpec& c : controls)
+      if (c.name == name) return &c;
+    return nullptr;
+  }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "board/board_view.h"
+#include "board/window.h"
+#include "board/window_host.h"
+#include "board/window_id.h"
+
+// The program's nine windows, one instance each, living until the program ends.
+class Program {
+ public:
+  explicit Program(BoardView& view);
+  ~Program();
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Window& Get(WindowId id);
+
+ private:
+  std::array<std::unique_ptr<Window>, std::size(kCreationOrder)> windows_;
+};
+
+// Start-up: realizes the nine windows on the host in creation order, running each one's creation
+// handler, then shows the main menu window, the only one shown.
+void StartUp(Program& program, WindowHost& host);
