@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "board/board_view.h"
 #include "board/layout.h"
@@ -25,6 +26,8 @@ class Window {
   virtual const WindowLayout& Layout() const = 0;
   // Runs the handler bound to the event; false when no handler is bound to it.
   virtual bool Handle(EventKind kind, std::string_view source, int key) = 0;
+  // The values A[1..N] of a demonstration window; empty for the other windows.
+  virtual std::vector<int> Values() const { return {}; }
 
  protected:
   Control Ctl(std::string_view name) const { return Control(Id(), std::string(name)); }

@@ -2,15 +2,24 @@
 
 std::string_view WindowName(WindowId id) {
   switch (id) {
-    case WindowId::TMainForm: return "TMainForm";
-    case WindowId::TForm1: return "TForm1";
-    case WindowId::TForm2: return "TForm2";
-    case WindowId::TForm3: return "TForm3";
-    case WindowId::TForm4: return "TForm4";
-    case WindowId::TForm5: return "TForm5";
-    case WindowId::TForm6: return "TForm6";
-    case WindowId::TForm7: return "TForm7";
-    case WindowId::TFromN: return "TFromN";
+    case WindowId::TMainForm:
+      return "TMainForm";
+    case WindowId::TForm1:
+      return "TForm1";
+    case WindowId::TForm2:
+      return "TForm2";
+    case WindowId::TForm3:
+      return "TForm3";
+    case WindowId::TForm4:
+      return "TForm4";
+    case WindowId::TForm5:
+      return "TForm5";
+    case WindowId::TForm6:
+      return "TForm6";
+    case WindowId::TForm7:
+      return "TForm7";
+    case WindowId::TFromN:
+      return "TFromN";
   }
   return "";
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "board/window_id.h"
+
+// How the picture box of the element under consideration names its index.
+enum class MinCaption {
+  None,    // no picture box at all
+  Plain,   // the picture only
+  Tight,   // "A[" + k + "]" in LabelMax
+  Spaced,  // "A[ " + k + " ]" in LabelMid
+};
+
+// What "Выход" does, in which order.
+enum class ExitOrder { CloseMainThenSelf, CloseSelfThenMain, HideSelfThenCloseMain };
+
+// What the close box does.
+enum class CloseBox { CloseMain, HideSelfAndCloseMain, ReturnToMainMenu };
+
+struct MarkerPlace {
+  int offset;  // Left = 50 * index + offset
+  int top;
+};
+
+struct StepButton {
+  std::string_view name;
+  std::string_view firstCaption;
+};
+
+struct TimerParams {
+  std::string_view name;
+  int intervalMs;
+};
+
+// The parameters in which the six demonstration boards differ.
+struct BoardParams {
+  WindowId window;
+  int tileCount;    // T, the board's capacity
+  bool fixedCount;  // the count never changes (no element count dialog)
+  int slotOffset;   // slot Left of element k = 50k + slotOffset
+  int slotTop;
+  MarkerPlace labelKrug;
+  MarkerPlace labelKrugK;
+  std::optional<MarkerPlace> leftBracket;
+  std::optional<MarkerPlace> rightBracket;
+  MinCaption minCaption;
+  bool hasExchangeCounter;
+  std::vector<StepButton> stepButtons;  // BBegin first
+  std::vector<TimerParams> timers;
+  bool hasChangeN;                         // "Изменить N" in the menu
+  std::string_view countersAfterNewArray;  // what LSrav and LPeres read after a new array
+  std::string_view commentInLayout;
+  ExitOrder exitOrder;
+  CloseBox closeBox;
+};
+
+inline constexpr int kBoardCapacity = 19;
+
+// The parameters of a demonstration window; throws std::logic_error for other windows.
+const BoardParams& ParamsOf(WindowId window);

@@ -1,0 +1,137 @@
+#include "board/demo_board.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/element_picture.h"
+#include "board/integer_text.h"
+#include "board/window_placement.h"
+
+DemoBoard::DemoBoard(WindowId window, BoardView& view)
+    : window_(window), view_(view), params_(ParamsOf(window)) {
+  tiles.emplace_back(window_, "");
+  for (int k = 1; k <= params_.tileCount; ++k)
+    tiles.emplace_back(window_, "Image" + std::to_string(k));
+}
+
+Control DemoBoard::Named(std::string_view name) const {
+  return Control(window_, std::string(name));
+}
+
+void DemoBoard::Create() {
+  PlaceWindow();
+  N = params_.tileCount;
+  for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
+  comparisonCount = 0;
+  exchangeCount = 0;
+}
+
+void DemoBoard::PlaceWindow() {
+  ::PlaceWindow(view_, window_);
+}
+
+void DemoBoard::RefreshTiles() {
+  // Visibility first, so that a picture that fails to load cannot leave stale tiles showing.
+  if (!params_.fixedCount) {
+    for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N);
+  }
+  const int count = params_.fixedCount ? params_.tileCount : N;
+  for (int k = 1; k <= count; ++k) {
+    const std::string path = ElementPicturePath(A[k]);
+    if (!path.empty()) view_.LoadPicture(tiles[k], path);
+  }
+}
+
+void DemoBoard::PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place,
+                            int index) {
+  // Marker indices are 8-bit unsigned values: one past the end and 0 use the same formula.
+  const auto slot = static_cast<std::uint8_t>(index);
+  const Control marker = Named(name);
+  view_.SetCaption(marker, caption);
+  view_.SetTop(marker, place.top);
+  view_.SetLeft(marker, 50 * slot + place.offset);
+}
+
+void DemoBoard::PlaceLabelKrug(int a) {
+  PlaceMarker("LabelKrug", "^", params_.labelKrug, a);
+}
+
+void DemoBoard::PlaceLabelKrugK(int a) {
+  PlaceMarker("LabelKrugK", "^", params_.labelKrugK, a);
+}
+
+void DemoBoard::PlaceLLeft(int a) {
+  if (params_.leftBracket) PlaceMarker("LLeft", "{", *params_.leftBracket, a);
+}
+
+void DemoBoard::PlaceLRight(int b) {
+  if (params_.rightBracket) PlaceMarker("LRight", "}", *params_.rightBracket, b);
+}
+
+void DemoBoard::ShowInImageMin(int value, int k) {
+  switch (params_.minCaption) {
+    case MinCaption::None:
+      return;
+    case MinCaption::Plain:
+      break;
+    case MinCaption::Tight:
+      view_.SetCaption(Named("LabelMax"), "A[" + std::to_string(k) + "]");
+      break;
+    case MinCaption::Spaced:
+      view_.SetCaption(Named("LabelMid"), "A[ " + std::to_string(k) + " ]");
+      break;
+  }
+  const std::string path = ElementPicturePath(value);
+  if (!path.empty()) view_.LoadPicture(Named("ImageMin"), path);
+}
+
+void DemoBoard::CountComparison() {
+  ++comparisonCount;
+  view_.SetCaption(Named("LSrav"), std::to_string(comparisonCount));
+}
+
+void DemoBoard::CountExchange() {
+  ++exchangeCount;
+  view_.SetCaption(Named("LPeres"), std::to_string(exchangeCount));
+}
+
+void DemoBoard::StopAnimations() {
+  for (const TimerParams& timer : params_.timers) view_.SetTimerEnabled(Named(timer.name), false);
+  for (int k = 1; k <= params_.tileCount; ++k) PutTileInSlot(k);
+}
+
+void DemoBoard::PutTileInSlot(int k) {
+  view_.SetLeft(tiles[k], SlotLeft(k));
+  view_.SetTop(tiles[k], SlotTop());
+}
+
+void DemoBoard::ShowBanner(bool on) {
+  view_.SetVisible(Named("LRezultVibor"), on);
+}
+
+void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
+  // A running animation would go on reading indices that are about to be reset.
+  StopAnimations();
+  view_.Randomize(window_);
+  if (!params_.fixedCount) {
+    const std::string handedOver = view_.GetCaption(Named("LFromN"));
+    // The element count dialog only hands over counts the board can hold; clamp all the same
+    // so that no index can ever run past the tiles.
+    if (handedOver != "null") N = std::clamp(StrToInt(handedOver), 2, params_.tileCount);
+  }
+  for (int k = 1; k <= N; ++k) A[k] = view_.RandomInt(window_, 1, 50);
+
+  const StepButton& begin = params_.stepButtons.front();
+  view_.SetCaption(Named(begin.name), begin.firstCaption);
+  view_.SetEnabled(Named(begin.name), true);
+  for (std::size_t b = 1; b < params_.stepButtons.size(); ++b)
+    view_.SetEnabled(Named(params_.stepButtons[b].name), false);
+  ShowBanner(false);
+  startStepMachine();
+  comparisonCount = 0;
+  exchangeCount = 0;
+  view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);
+  if (params_.hasExchangeCounter) view_.SetCaption(Named("LPeres"), params_.countersAfterNewArray);
+  // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
+  RefreshTiles();
+}

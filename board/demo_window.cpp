@@ -1,0 +1,99 @@
+#include "board/demo_window.h"
+
+#include <string>
+
+DemoWindow::DemoWindow(WindowId id, BoardView& view) : Window(view), board_(id, view), id_(id) {}
+
+std::vector<int> DemoWindow::Values() const {
+  return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
+}
+
+void DemoWindow::N2Click() {
+  board_.NewArray([this] { StartStepMachine(); });
+}
+
+void DemoWindow::N3Click() {
+  view_.HideWindow(id_);
+  view_.ShowWindow(WindowId::TMainForm);
+}
+
+void DemoWindow::N4Click() {
+  view_.OpenDocument(kHelpPage);
+}
+
+void DemoWindow::N6Click() {
+  switch (board_.params().exitOrder) {
+    case ExitOrder::CloseMainThenSelf:
+      view_.CloseWindow(WindowId::TMainForm);
+      view_.CloseWindow(id_);
+      break;
+    case ExitOrder::CloseSelfThenMain:
+      view_.CloseWindow(id_);
+      view_.CloseWindow(WindowId::TMainForm);
+      break;
+    case ExitOrder::HideSelfThenCloseMain:
+      view_.HideWindow(id_);
+      view_.CloseWindow(WindowId::TMainForm);
+      break;
+  }
+}
+
+void DemoWindow::N8Click() {
+  view_.ShowModal(WindowId::TFromN);
+}
+
+void DemoWindow::FormClose() {
+  switch (board_.params().closeBox) {
+    case CloseBox::CloseMain:
+      view_.CloseWindow(WindowId::TMainForm);
+      break;
+    case CloseBox::HideSelfAndCloseMain:
+      view_.HideWindow(id_);
+      view_.CloseWindow(WindowId::TMainForm);
+      break;
+    case CloseBox::ReturnToMainMenu:
+      view_.ShowWindow(WindowId::TMainForm);
+      break;
+  }
+}
+
+std::vector<ControlSpec> DemoMenuRows(bool withChangeN) {
+  std::vector<ControlSpec> rows = {
+      {.name = "N1", .kind = ControlKind::MenuItem, .caption = "&Меню"},
+      {.name = "N3", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "<- Назад "},
+      {.name = "N7", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "-"},
+      {.name = "N8", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Изменить N"},
+      {.name = "N2", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Новый массив"},
+      {.name = "N4", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Помощь"},
+      {.name = "N5", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "-"},
+      {.name = "N6", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Выход"},
+  };
+  if (!withChangeN) std::erase_if(rows, [](const ControlSpec& row) { return row.name == "N8"; });
+  return rows;
+}
+
+std::vector<ControlSpec> TileRows(const BoardParams& params) {
+  // Names must outlive the layout, which keeps string_views.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int k = 1; k <= kBoardCapacity; ++k) all.push_back("Image" + std::to_string(k));
+    return all;
+  }();
+  std::vector<ControlSpec> rows;
+  for (int k = 1; k <= params.tileCount; ++k) {
+    rows.push_back({.name = names[k - 1],
+                    .kind = ControlKind::Picture,
+                    .parent = "Panel1",
+                    .left = 50 * k + params.slotOffset,
+                    .top = params.slotTop,
+                    .width = 50,
+                    .height = 50});
+  }
+  return rows;
+}
+
+std::vector<ControlSpec> Concat(std::vector<ControlSpec> rows,
+                                const std::vector<std::vector<ControlSpec>>& more) {
+  for (const auto& part : more) rows.insert(rows.end(), part.begin(), part.end());
+  return rows;
+}
