@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: once as it is and once under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+install_missing "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+jobs=$(nproc)
+run_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  (cd "$dir" && ctest --output-on-failure -j "$jobs")
+}
+
+echo "== sanitizers: AddressSanitizer, UndefinedBehaviorSanitizer =="
+run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORTDEMO_SANITIZE=ON
+echo "== plain build =="
+run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
