@@ -1,0 +1,174 @@
+// The `expect` lines of a scenario: each compares one piece of the host's recorded state.
+
+#include <algorithm>
+#include <string>
+
+#include "testing/scenario_session.h"
+
+namespace {
+
+std::string ColorName(Rgb color) {
+  if (color == kGrey) return "grey";
+  if (color == kRed) return "red";
+  if (color == kBlack) return "black";
+  return "rgb(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " +
+         std::to_string(color.b) + ")";
+}
+
+std::string ValueList(const std::vector<int>& values) {
+  if (values.empty()) return "A with no values";
+  std::string list = "A";
+  for (int v : values) list += " " + std::to_string(v);
+  return list;
+}
+
+// What the state shows for the property a check looks at, written as the check would be.
+std::string Observed(Check check, const ControlState& state) {
+  switch (check) {
+    case Check::Caption:
+      return "caption " + QuoteText(state.caption);
+    case Check::Enabled:
+    case Check::Disabled:
+      return state.enabled ? "enabled" : "disabled";
+    case Check::Visible:
+    case Check::Hidden:
+      return state.visible ? "visible" : "hidden";
+    case Check::Left:
+      return "left " + std::to_string(state.left);
+    case Check::Top:
+      return "top " + std::to_string(state.top);
+    case Check::Picture:
+    case Check::NoPicture:
+      return "picture " + (state.picture ? QuoteText(*state.picture) : std::string("none"));
+    case Check::Color:
+      return "color " + ColorName(state.color);
+    case Check::TimerRunning:
+    case Check::TimerStopped:
+      return state.running ? "running" : "stopped";
+    default:
+      return "";
+  }
+}
+
+bool Holds(const ScenarioCommand& command, const ControlState& state) {
+  switch (command.check) {
+    case Check::Caption:
+      return state.caption == command.text;
+    case Check::Enabled:
+      return state.enabled;
+    case Check::Disabled:
+      return !state.enabled;
+    case Check::Visible:
+      return state.visible;
+    case Check::Hidden:
+      return !state.visible;
+    case Check::Left:
+      return state.left == command.number;
+    case Check::Top:
+      return state.top == command.number;
+    case Check::Picture:
+      return state.picture == command.text;
+    case Check::NoPicture:
+      return !state.picture;
+    case Check::Color:
+      return state.color == command.color;
+    case Check::TimerRunning:
+      return state.running;
+    case Check::TimerStopped:
+      return !state.running;
+    default:
+      return false;
+  }
+}
+
+bool IsControlCheck(Check check) {
+  switch (check) {
+    case Check::Caption:
+    case Check::Enabled:
+    case Check::Disabled:
+    case Check::Visible:
+    case Check::Hidden:
+    case Check::Left:
+    case Check::Top:
+    case Check::Picture:
+    case Check::NoPicture:
+    case Check::Color:
+    case Check::TimerRunning:
+    case Check::TimerStopped:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void ScenarioSession::Expect(const ScenarioCommand& command) {
+  if (IsControlCheck(command.check)) {
+    ExpectOfControl(command);
+  } else {
+    ExpectOfProgram(command);
+  }
+}
+
+void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
+  const bool timerCheck =
+      command.check == Check::TimerRunning || command.check == Check::TimerStopped;
+  const ControlState& state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
+                                         : Target(command.window, command.name);
+  if (!Holds(command, state))
+    throw ScenarioError(command.expectation, Observed(command.check, state));
+}
+
+void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
+  const std::string& expected = command.expectation;
+  switch (command.check) {
+    case Check::WindowShown:
+    case Check::WindowHidden: {
+      RequireWindow(command.window);
+      const bool shown = host_->IsShown(command.window);
+      if (shown != (command.check == Check::WindowShown)) {
+        throw ScenarioError(
+            expected, std::string(WindowName(command.window)) + (shown ? " shown" : " hidden"));
+      }
+      return;
+    }
+    case Check::Values: {
+      RequireWindow(command.window);
+      const std::vector<int> values = host_->WindowOf(command.window)->Values();
+      if (values != command.values) throw ScenarioError(expected, ValueList(values));
+      return;
+    }
+    case Check::Message:
+    case Check::AnyMessage: {
+      const std::optional<std::string> shown = host_->TakeMessage();
+      if (!shown) throw ScenarioError(expected, "no message box");
+      if (command.check == Check::Message && *shown != command.text) {
+        throw ScenarioError(expected, "message " + QuoteText(*shown));
+      }
+      return;
+    }
+    case Check::NoMessage:
+      if (!host_->Messages().empty()) {
+        throw ScenarioError(expected, "message " + QuoteText(host_->Messages().front()));
+      }
+      return;
+    case Check::Ended:
+    case Check::Running:
+      if (host_->Ended() != (command.check == Check::Ended)) {
+        throw ScenarioError(expected, host_->Ended() ? "ended" : "running");
+      }
+      return;
+    case Check::Opened: {
+      const std::vector<std::string>& opened = host_->OpenedDocuments();
+      if (std::find(opened.begin(), opened.end(), command.text) == opened.end()) {
+        std::string found = opened.empty() ? "no document opened" : "opened";
+        for (const std::string& path : opened) found += " " + QuoteText(path);
+        throw ScenarioError(expected, found);
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}

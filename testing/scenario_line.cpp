@@ -1,0 +1,301 @@
+#include "testing/scenario_line.h"
+
+#include <charconv>
+#include <utility>
+
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string Shown(const Token& token) {
+  return token.quoted ? QuoteText(token.text) : token.text;
+}
+
+std::string JoinTokens(const std::vector<Token>& tokens, std::size_t from) {
+  std::string joined;
+  for (std::size_t i = from; i < tokens.size(); ++i) {
+    if (!joined.empty()) joined += ' ';
+    joined += Shown(tokens[i]);
+  }
+  return joined;
+}
+
+constexpr std::string_view kCommands =
+    "a command (start, values, failpicture, click, hover, menu, close, type, paste, key, tick, "
+    "settle, expect)";
+
+// Reads a line's tokens left to right, raising ScenarioError at the first one out of place.
+class TokenReader {
+ public:
+  explicit TokenReader(const std::vector<Token>& tokens) : tokens_(tokens) {}
+
+  const Token* Peek() const { return pos_ < tokens_.size() ? &tokens_[pos_] : nullptr; }
+  bool PeekWord(std::string_view word) const {
+    const Token* next = Peek();
+    return next != nullptr && !next->quoted && next->text == word;
+  }
+
+  std::string Word(std::string_view what) {
+    const Token* next = Peek();
+    if (next == nullptr || next->quoted) Fail(what);
+    ++pos_;
+    return next->text;
+  }
+
+  std::string Text(std::string_view what) {
+    const Token* next = Peek();
+    if (next == nullptr || !next->quoted) Fail(what);
+    ++pos_;
+    return next->text;
+  }
+
+  int Number(std::string_view what) {
+    const Token* next = Peek();
+    if (next == nullptr || next->quoted) Fail(what);
+    int value = 0;
+    const char* first = next->text.data();
+    const char* last = first + next->text.size();
+    auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) Fail(what);
+    ++pos_;
+    return value;
+  }
+
+  std::vector<int> Numbers(std::string_view what) {
+    std::vector<int> numbers;
+    while (Peek() != nullptr) numbers.push_back(Number(what));
+    return numbers;
+  }
+
+  WindowId Window() {
+    constexpr std::string_view what = "a window class name (TMainForm, TForm1 ... TForm7, TFromN)";
+    const Token* next = Peek();
+    if (next == nullptr || next->quoted) Fail(what);
+    std::optional<WindowId> id = WindowByName(next->text);
+    if (!id) Fail(what);
+    ++pos_;
+    return *id;
+  }
+
+  void End() {
+    if (Peek() != nullptr) Fail("end of line");
+  }
+
+  [[noreturn]] void Fail(std::string_view what) const {
+    const Token* next = Peek();
+    throw ScenarioError(std::string(what), next == nullptr ? "end of line" : Shown(*next));
+  }
+
+ private:
+  const std::vector<Token>& tokens_;
+  std::size_t pos_ = 0;
+};
+
+void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
+  const std::string property = in.Word(
+      "caption, enabled, disabled, visible, hidden, left, top, picture, color, running or "
+      "stopped");
+  static const std::pair<std::string_view, Check> kFlags[] = {
+      {"enabled", Check::Enabled},      {"disabled", Check::Disabled},
+      {"visible", Check::Visible},      {"hidden", Check::Hidden},
+      {"running", Check::TimerRunning}, {"stopped", Check::TimerStopped},
+  };
+  for (const auto& [word, check] : kFlags) {
+    if (property == word) {
+      command.check = check;
+      return;
+    }
+  }
+  if (property == "caption") {
+    command.check = Check::Caption;
+    command.text = in.Text("a quoted caption");
+  } else if (property == "left" || property == "top") {
+    command.check = property == "left" ? Check::Left : Check::Top;
+    command.number = in.Number("a number of pixels");
+  } else if (property == "picture") {
+    if (in.PeekWord("none")) {
+      in.Word("none");
+      command.check = Check::NoPicture;
+    } else {
+      command.check = Check::Picture;
+      command.text = in.Text("a quoted picture path or none");
+    }
+  } else if (property == "color") {
+    command.check = Check::Color;
+    static const std::pair<std::string_view, Rgb> kColors[] = {
+        {"grey", kGrey}, {"red", kRed}, {"black", kBlack}};
+    for (const auto& [word, color] : kColors) {
+      if (in.PeekWord(word)) {
+        in.Word(word);
+        command.color = color;
+        return;
+      }
+    }
+    in.Fail("grey, red or black");
+  } else {
+    throw ScenarioError(
+        "caption, enabled, disabled, visible, hidden, left, top, picture, color, running or "
+        "stopped",
+        property);
+  }
+}
+
+void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
+  if (in.PeekWord("message")) {
+    in.Word("message");
+    command.check = Check::AnyMessage;
+    if (in.Peek() != nullptr) {
+      command.check = Check::Message;
+      command.text = in.Text("a quoted message text");
+    }
+    return;
+  }
+  static const std::pair<std::string_view, Check> kProgramChecks[] = {
+      {"nomessage", Check::NoMessage}, {"ended", Check::Ended}, {"running", Check::Running}};
+  for (const auto& [word, check] : kProgramChecks) {
+    if (in.PeekWord(word)) {
+      in.Word(word);
+      command.check = check;
+      return;
+    }
+  }
+  if (in.PeekWord("opened")) {
+    in.Word("opened");
+    command.check = Check::Opened;
+    command.text = in.Text("a quoted document path");
+    return;
+  }
+  command.window = in.Window();
+  const std::string name = in.Word("shown, hidden, A or a control name");
+  if ((name == "shown" || name == "hidden") && in.Peek() == nullptr) {
+    command.check = name == "shown" ? Check::WindowShown : Check::WindowHidden;
+  } else if (name == "A") {
+    command.check = Check::Values;
+    command.values = in.Numbers("a whole number");
+  } else {
+    command.name = name;
+    ParseControlCheck(in, command);
+  }
+}
+
+void ParseAction(std::string_view verb, TokenReader& in, ScenarioCommand& command) {
+  static const std::pair<std::string_view, Action> kTargeted[] = {
+      {"click", Action::Click}, {"hover", Action::Hover}, {"menu", Action::Menu},
+      {"type", Action::Type},   {"paste", Action::Paste}, {"key", Action::Key},
+      {"tick", Action::Tick},
+  };
+  for (const auto& [word, action] : kTargeted) {
+    if (verb != word) continue;
+    command.action = action;
+    command.window = in.Window();
+    command.name = in.Word(action == Action::Tick   ? "a timer name"
+                           : action == Action::Menu ? "a menu item name"
+                                                    : "a control name");
+    if (action == Action::Type || action == Action::Paste) {
+      command.text = in.Text("a quoted text");
+    } else if (action == Action::Key) {
+      command.number = in.Number("a key code");
+    } else if (action == Action::Tick) {
+      command.number = in.Peek() == nullptr ? 1 : in.Number("a number of ticks");
+      if (command.number < 0) throw ScenarioError("a number of ticks", "a negative number");
+    }
+    return;
+  }
+  if (verb == "start") {
+    command.action = Action::Start;
+  } else if (verb == "settle") {
+    command.action = Action::Settle;
+  } else if (verb == "close") {
+    command.action = Action::Close;
+    command.window = in.Window();
+  } else if (verb == "values") {
+    command.action = Action::Values;
+    command.window = in.Window();
+    command.values = in.Numbers("a whole number");
+    if (command.values.empty()) in.Fail("at least one value");
+  } else if (verb == "failpicture") {
+    if (in.PeekWord("off")) {
+      in.Word("off");
+      command.action = Action::FailPictureOff;
+    } else {
+      command.action = Action::FailPicture;
+      command.number = in.Number("a picture value or off");
+    }
+  } else {
+    throw ScenarioError(std::string(kCommands), std::string(verb));
+  }
+}
+
+}  // namespace
+
+std::string QuoteText(std::string_view text) {
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::vector<Token> SplitScenarioLine(std::string_view line) {
+  std::vector<Token> tokens;
+  std::size_t pos = 0;
+  while (pos < line.size()) {
+    const char c = line[pos];
+    if (IsBlank(c)) {
+      ++pos;
+    } else if (c == '#') {
+      break;
+    } else if (c == '"') {
+      Token text{"", true};
+      ++pos;
+      for (;; ++pos) {
+        if (pos == line.size()) throw ScenarioError("a closing quote", "end of line");
+        if (line[pos] == '"') break;
+        if (line[pos] == '\\') {
+          ++pos;
+          if (pos == line.size() || (line[pos] != '"' && line[pos] != '\\')) {
+            throw ScenarioError(
+                "\\\" or \\\\ after a backslash in a text",
+                pos == line.size() ? "end of line" : "\\" + std::string(1, line[pos]));
+          }
+        }
+        text.text += line[pos];
+      }
+      ++pos;
+      if (pos < line.size() && !IsBlank(line[pos]) && line[pos] != '#') {
+        throw ScenarioError("a blank after a closing quote", std::string(line.substr(pos)));
+      }
+      tokens.push_back(std::move(text));
+    } else {
+      const std::size_t start = pos;
+      while (pos < line.size() && !IsBlank(line[pos]) && line[pos] != '#' && line[pos] != '"') {
+        ++pos;
+      }
+      if (pos < line.size() && line[pos] == '"') {
+        throw ScenarioError("a blank before an opening quote", std::string(line.substr(start)));
+      }
+      tokens.push_back(Token{std::string(line.substr(start, pos - start)), false});
+    }
+  }
+  return tokens;
+}
+
+std::optional<ScenarioCommand> ParseScenarioLine(std::string_view line) {
+  const std::vector<Token> tokens = SplitScenarioLine(line);
+  if (tokens.empty()) return std::nullopt;
+  TokenReader in(tokens);
+  const std::string verb = in.Word(kCommands);
+  ScenarioCommand command;
+  if (verb == "expect") {
+    command.action = Action::Expect;
+    command.expectation = JoinTokens(tokens, 1);
+    ParseExpectation(in, command);
+  } else {
+    ParseAction(verb, in, command);
+  }
+  in.End();
+  return command;
+}

@@ -1,0 +1,28 @@
+// scenario FILE...: runs scenario files against the program's windows on the headless host.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "shell/program.h"
+#include "testing/scenario_runner.h"
+
+namespace {
+
+class RealProgram : public ScenarioProgram {
+ public:
+  explicit RealProgram(HeadlessHost& host) : host_(host), program_(host) {}
+  void Start() override { StartUp(program_, host_); }
+
+ private:
+  HeadlessHost& host_;
+  Program program_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> paths(argv + 1, argv + argc);
+  return RunScenarioFiles(
+      paths, [](HeadlessHost& host) { return std::make_unique<RealProgram>(host); }, std::cout);
+}

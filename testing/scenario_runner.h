@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "testing/headless_host.h"
+
+// The program a scenario drives; its windows live on the host it was made for.
+class ScenarioProgram {
+ public:
+  virtual ~ScenarioProgram() = default;
+  // Start-up: realizes the windows on the host, runs their creation handlers, shows the first.
+  virtual void Start() = 0;
+};
+
+using ProgramFactory = std::function<std::unique_ptr<ScenarioProgram>(HeadlessHost&)>;
+
+// Runs one scenario on a fresh host and program. At the first line that does not hold it writes
+// "NAME:LINE: expected ..., found ..." to `report`, stops and returns false.
+bool RunScenario(std::istream& lines, std::string_view name, const ProgramFactory& makeProgram,
+                 std::ostream& report);
+
+// Runs every file, then writes "N passed, N failed" as the last line. Returns the exit status:
+// 0 when all passed, 1 when some failed, 2 when no file was given or a file could not be read.
+int RunScenarioFiles(std::span<const std::string> paths, const ProgramFactory& makeProgram,
+                     std::ostream& report);

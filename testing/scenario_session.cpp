@@ -1,0 +1,143 @@
+#include "testing/scenario_session.h"
+
+#include <string>
+
+namespace {
+
+std::string_view KindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+      return "a label";
+    case ControlKind::Button:
+      return "a button";
+    case ControlKind::Picture:
+      return "a picture box";
+    case ControlKind::Panel:
+      return "a panel";
+    case ControlKind::Edit:
+      return "an edit field";
+    case ControlKind::Timer:
+      return "a timer";
+    case ControlKind::MenuItem:
+      return "a menu item";
+  }
+  return "a control";
+}
+
+std::string PicturePath(int value) {
+  return "Images/" + std::to_string(value) + ".jpg";
+}
+
+}  // namespace
+
+ScenarioSession::ScenarioSession(const ProgramFactory& makeProgram) : makeProgram_(makeProgram) {
+  Restart();
+}
+
+void ScenarioSession::Restart() {
+  program_.reset();
+  host_ = std::make_unique<HeadlessHost>();
+  program_ = makeProgram_(*host_);
+}
+
+void ScenarioSession::Execute(const ScenarioCommand& command) {
+  if (command.action == Action::Expect) {
+    Expect(command);
+  } else {
+    Act(command);
+  }
+}
+
+void ScenarioSession::RequireWindow(WindowId window) const {
+  if (!host_->IsRealized(window)) {
+    throw ScenarioError("a created window (after start)",
+                        std::string(WindowName(window)) + ", not created yet");
+  }
+}
+
+const ControlState& ScenarioSession::Target(WindowId window, const std::string& name,
+                                            std::optional<ControlKind> kind) const {
+  RequireWindow(window);
+  const std::string windowName(WindowName(window));
+  const ControlState* state = host_->Find(window, name);
+  if (state == nullptr) {
+    throw ScenarioError("a control of " + windowName, "no control named " + name);
+  }
+  const bool isWindow = name == windowName;
+  if (kind && (state->kind != *kind || isWindow)) {
+    throw ScenarioError(
+        std::string(KindName(*kind)) + " of " + windowName,
+        name + ", " + (isWindow ? "the window" : std::string(KindName(state->kind))));
+  }
+  return *state;
+}
+
+void ScenarioSession::RequireInputTarget(WindowId window, const std::string& name) const {
+  const ControlState& state = Target(window, name);
+  if (state.kind == ControlKind::Timer || state.kind == ControlKind::MenuItem) {
+    throw ScenarioError("a control that the pointer or keyboard can reach",
+                        name + ", " + std::string(KindName(state.kind)));
+  }
+}
+
+void ScenarioSession::Act(const ScenarioCommand& command) {
+  const WindowId w = command.window;
+  switch (command.action) {
+    case Action::Start:
+      if (started_) Restart();
+      started_ = true;
+      program_->Start();
+      return;
+    case Action::Values:
+      host_->ScriptValues(w, command.values);
+      return;
+    case Action::FailPicture:
+      host_->FailPicture(PicturePath(command.number));
+      return;
+    case Action::FailPictureOff:
+      host_->EndPictureFailures();
+      return;
+    case Action::Click:
+      RequireInputTarget(w, command.name);
+      host_->Click(w, command.name);
+      return;
+    case Action::Hover:
+      RequireInputTarget(w, command.name);
+      host_->Hover(w, command.name);
+      return;
+    case Action::Menu:
+      Target(w, command.name, ControlKind::MenuItem);
+      host_->Menu(w, command.name);
+      return;
+    case Action::Close:
+      RequireWindow(w);
+      host_->CloseBox(w);
+      return;
+    case Action::Type:
+      Target(w, command.name, ControlKind::Edit);
+      host_->Type(w, command.name, command.text);
+      return;
+    case Action::Paste:
+      Target(w, command.name, ControlKind::Edit);
+      host_->Paste(w, command.name, command.text);
+      return;
+    case Action::Key:
+      RequireInputTarget(w, command.name);
+      host_->Key(w, command.name, command.number);
+      return;
+    case Action::Tick:
+      Target(w, command.name, ControlKind::Timer);
+      host_->Tick(w, command.name, command.number);
+      return;
+    case Action::Settle:
+      if (std::optional<Control> stuck = host_->Settle()) {
+        throw ScenarioError(
+            "every timer to stop within " + std::to_string(HeadlessHost::kSettleLimit) + " ticks",
+            std::string(WindowName(stuck->window)) + " " + stuck->name + " still running");
+      }
+      return;
+    case Action::Expect:
+      Expect(command);
+      return;
+  }
+}

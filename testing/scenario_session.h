@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "testing/headless_host.h"
+#include "testing/scenario_line.h"
+#include "testing/scenario_runner.h"
+
+// One scenario file's run: a fresh host, the program on it, and the commands applied in order.
+// A `start` after the first restarts the program from nothing: a fresh host and program, so
+// scripted values and picture failures meant for the new run go after that `start`.
+class ScenarioSession {
+ public:
+  explicit ScenarioSession(const ProgramFactory& makeProgram);
+
+  // Applies one command; raises ScenarioError when it does not hold.
+  void Execute(const ScenarioCommand& command);
+
+ private:
+  void Act(const ScenarioCommand& command);
+  void Expect(const ScenarioCommand& command);
+  void ExpectOfControl(const ScenarioCommand& command);
+  void ExpectOfProgram(const ScenarioCommand& command);
+  // The named control of a created window, of the given kind when one is asked for.
+  const ControlState& Target(WindowId window, const std::string& name,
+                             std::optional<ControlKind> kind = std::nullopt) const;
+  void RequireWindow(WindowId window) const;
+  // Timers and menu items take no clicks, keys or pointer.
+  void RequireInputTarget(WindowId window, const std::string& name) const;
+
+  void Restart();
+
+  ProgramFactory makeProgram_;
+  // Declared before the program, whose windows hold references to the host.
+  std::unique_ptr<HeadlessHost> host_;
+  std::unique_ptr<ScenarioProgram> program_;
+  bool started_ = false;
+};

@@ -1,0 +1,49 @@
+#include "testing/utf8_text.h"
+
+namespace {
+
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitCodePoints(std::string_view text) {
+  std::vector<std::string_view> points;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t length = SequenceLength(static_cast<unsigned char>(text[pos]));
+    if (pos + length > text.size()) length = 1;
+    for (std::size_t i = 1; i < length; ++i) {
+      if (!IsContinuation(static_cast<unsigned char>(text[pos + i]))) {
+        length = 1;
+        break;
+      }
+    }
+    points.push_back(text.substr(pos, length));
+    pos += length;
+  }
+  return points;
+}
+
+std::size_t CountCodePoints(std::string_view text) {
+  return SplitCodePoints(text).size();
+}
+
+int KeyCodeOf(std::string_view character) {
+  if (character.size() != 1) return 0;
+  const char c = character[0];
+  if (c >= '0' && c <= '9') return c;
+  if (c >= 'A' && c <= 'Z') return c;
+  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+  if (c == '-') return 189;
+  if (c == ' ') return 32;
+  return 0;
+}

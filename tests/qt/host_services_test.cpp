@@ -1,0 +1,94 @@
+// The platform services the windows ask of the host: random draws, the system's open action,
+// plain message boxes.
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <set>
+
+#include "fixture_window.h"
+#include "toolkit/qt_host.h"
+
+class HostServicesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QtHost> host_;
+  std::unique_ptr<FixtureWindow> window_;
+  QList<QUrl> opened_;
+
+ public slots:
+  // Stands in for the desktop's handler of file addresses.
+  void Open(const QUrl& url) { opened_ << url; }
+
+ private slots:
+  void init() {
+    host_ = std::make_unique<QtHost>();
+    window_ = std::make_unique<FixtureWindow>(*host_, WindowId::TForm1);
+    host_->Realize(*window_);
+    opened_.clear();
+    QDesktopServices::setUrlHandler("file", this, "Open");
+  }
+
+  void cleanup() {
+    QDesktopServices::unsetUrlHandler("file");
+    host_.reset();
+    window_.reset();
+  }
+
+  void randomDrawsStayInTheirRangeAndReachBothEnds_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("element values") << 1 << 50;
+    QTest::newRow("single value") << 7 << 7;
+    QTest::newRow("negative") << -3 << 3;
+  }
+
+  void randomDrawsStayInTheirRangeAndReachBothEnds() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    host_->Randomize(WindowId::TForm1);
+    std::set<int> drawn;
+    for (int i = 0; i < 5000; ++i) {
+      const int value = host_->RandomInt(WindowId::TForm1, from, to);
+      QVERIFY(value >= from && value <= to);
+      drawn.insert(value);
+    }
+    QCOMPARE(*drawn.begin(), from);
+    QCOMPARE(*drawn.rbegin(), to);
+    QCOMPARE(static_cast<int>(drawn.size()), to - from + 1);
+  }
+
+  void existingDocumentIsHandedToTheSystemByItsAbsolutePath() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir(folder.path()).mkpath("Help"));
+    QFile page(folder.filePath("Help/helpsort.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.close();
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    host_->OpenDocument("Help/helpsort.html");
+    QDir::setCurrent(previous);
+    QCOMPARE(opened_, QList<QUrl>({QUrl::fromLocalFile(folder.filePath("Help/helpsort.html"))}));
+  }
+
+  void missingDocumentIsIgnoredWithoutAMessage() {
+    const auto box = MessageBoxDuring([&] { host_->OpenDocument("Help/no-such-page.html"); });
+    QVERIFY(!box.has_value());
+    QVERIFY(opened_.isEmpty());
+  }
+
+  void messageShowsItsTextInAModalBox() {
+    const char text[] = "Введенное число не должно превышать 32000 :-)";
+    const auto box = MessageBoxDuring([&] { host_->ShowMessage(text); });
+    QVERIFY(box.has_value());
+    QCOMPARE(*box, QString(text));
+  }
+};
+
+QTEST_MAIN(HostServicesTest)
+#include "host_services_test.moc"

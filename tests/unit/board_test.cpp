@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "board/demo_board.h"
+#include "board/element_picture.h"
+#include "methods/tform1.h"
+#include "testing/headless_host.h"
+
+namespace {
+
+TEST(ElementPicture, namesTheFileOfEveryValueFromOneToFifty) {
+  EXPECT_EQ(ElementPicturePath(1), "Images/1.jpg");
+  EXPECT_EQ(ElementPicturePath(9), "Images/9.jpg");
+  EXPECT_EQ(ElementPicturePath(37), "Images/37.jpg");
+  EXPECT_EQ(ElementPicturePath(50), "Images/50.jpg");
+}
+
+TEST(ElementPicture, namesNoFileOutsideOneToFifty) {
+  for (int value : {0, 51, -1, 100, -2147483647 - 1}) EXPECT_EQ(ElementPicturePath(value), "");
+}
+
+struct SlotCase {
+  WindowId window;
+  int k;
+  int left;
+};
+
+TEST(BoardParams, placesTheSlotsOfEachWindow) {
+  HeadlessHost host;
+  const SlotCase cases[] = {
+      {WindowId::TForm7, 1, 32},  {WindowId::TForm1, 1, 24},  {WindowId::TForm5, 1, 24},
+      {WindowId::TForm6, 1, 24},  {WindowId::TForm2, 1, 24},  {WindowId::TForm3, 1, 24},
+      {WindowId::TForm7, 15, 732}, {WindowId::TForm1, 15, 724}, {WindowId::TForm3, 19, 924},
+  };
+  for (const SlotCase& c : cases) {
+    DemoBoard board(c.window, host);
+    EXPECT_EQ(board.SlotLeft(c.k), c.left) << WindowName(c.window) << " slot " << c.k;
+    EXPECT_EQ(board.SlotTop(), 220);
+  }
+}
+
+TEST(BoardParams, givesEveryDemonstrationItsTilesAndCount) {
+  for (WindowId window : {WindowId::TForm7, WindowId::TForm1, WindowId::TForm5, WindowId::TForm6,
+                          WindowId::TForm2}) {
+    EXPECT_EQ(ParamsOf(window).tileCount, 15) << WindowName(window);
+    EXPECT_TRUE(ParamsOf(window).hasChangeN) << WindowName(window);
+  }
+  EXPECT_EQ(ParamsOf(WindowId::TForm3).tileCount, 19);
+  EXPECT_TRUE(ParamsOf(WindowId::TForm3).fixedCount);
+  EXPECT_FALSE(ParamsOf(WindowId::TForm3).hasChangeN);
+  EXPECT_FALSE(ParamsOf(WindowId::TForm7).hasExchangeCounter);
+  EXPECT_EQ(ParamsOf(WindowId::TForm5).countersAfterNewArray, "0");
+  EXPECT_THROW(ParamsOf(WindowId::TForm4), std::logic_error);
+}
+
+// The straight selection window, realized on the headless host, with its board reachable.
+class SelectionBoard : public ::testing::Test {
+ protected:
+  SelectionBoard() : window(host), board(WindowId::TForm1, host) { host.Realize(window); }
+  Control Ctl(const char* name) { return Control(WindowId::TForm1, name); }
+
+  HeadlessHost host;
+  TForm1 window;
+  DemoBoard board;
+};
+
+TEST_F(SelectionBoard, placesTheMarkersByTheWindowsConstants) {
+  board.PlaceLabelKrug(16);  // one slot past the fifteenth tile
+  EXPECT_EQ(host.GetLeft(Ctl("LabelKrug")), 760);
+  EXPECT_EQ(host.GetTop(Ctl("LabelKrug")), 250);
+  EXPECT_EQ(host.GetCaption(Ctl("LabelKrug")), "^");
+  board.PlaceLabelKrugK(1);
+  EXPECT_EQ(host.GetLeft(Ctl("LabelKrugK")), 12);
+  EXPECT_EQ(host.GetCaption(Ctl("LabelKrugK")), "^");
+}
+
+TEST_F(SelectionBoard, takesMarkerIndicesAsUnsignedEightBitValues) {
+  board.PlaceLabelKrug(0);
+  EXPECT_EQ(host.GetLeft(Ctl("LabelKrug")), -40);
+  board.PlaceLabelKrug(256);  // wraps to 0
+  EXPECT_EQ(host.GetLeft(Ctl("LabelKrug")), -40);
+  board.PlaceLabelKrug(-1);  // wraps to 255
+  EXPECT_EQ(host.GetLeft(Ctl("LabelKrug")), 50 * 255 - 40);
+}
+
+TEST_F(SelectionBoard, showsTheElementUnderConsiderationWithItsIndex) {
+  board.ShowInImageMin(37, 12);
+  EXPECT_EQ(host.GetCaption(Ctl("LabelMax")), "A[12]");
+  EXPECT_EQ(host.Picture(Ctl("ImageMin")), "Images/37.jpg");
+  // A value without a picture keeps the previous one.
+  board.ShowInImageMin(51, 3);
+  EXPECT_EQ(host.GetCaption(Ctl("LabelMax")), "A[3]");
+  EXPECT_EQ(host.Picture(Ctl("ImageMin")), "Images/37.jpg");
+}
+
+TEST_F(SelectionBoard, countersShowTheirCountsFromOne) {
+  board.CountComparison();
+  EXPECT_EQ(host.GetCaption(Ctl("LSrav")), "1");
+  board.CountComparison();
+  board.CountExchange();
+  EXPECT_EQ(board.comparisonCount, 2);
+  EXPECT_EQ(host.GetCaption(Ctl("LSrav")), "2");
+  EXPECT_EQ(host.GetCaption(Ctl("LPeres")), "1");
+}
+
+TEST_F(SelectionBoard, refreshShowsTheFirstNTilesAndHidesTheRest) {
+  board.N = 5;
+  for (int k = 1; k <= 5; ++k) board.A[k] = 10 * k;
+  board.A[3] = 0;  // no picture: the tile keeps what it showed
+  board.RefreshTiles();
+  EXPECT_EQ(host.Picture(board.tiles[1]), "Images/10.jpg");
+  EXPECT_EQ(host.Picture(board.tiles[3]), "");
+  EXPECT_EQ(host.Picture(board.tiles[5]), "Images/50.jpg");
+  EXPECT_TRUE(host.IsVisible(board.tiles[5]));
+  for (int k = 6; k <= 15; ++k) EXPECT_FALSE(host.IsVisible(board.tiles[k])) << k;
+  board.N = 15;
+  board.RefreshTiles();
+  for (int k = 1; k <= 15; ++k) EXPECT_TRUE(host.IsVisible(board.tiles[k])) << k;
+}
+
+TEST_F(SelectionBoard, newArrayClampsACountTheBoardCannotHold) {
+  // Guards the tile row: only the element count dialog should fill LFromN, but a count past
+  // the tiles must never index beyond them.
+  const struct {
+    const char* text;
+    int n;
+  } cases[] = {{"40", 15}, {"1", 2}, {"-3", 2}, {"9", 9}};
+  for (const auto& c : cases) {
+    host.SetCaption(Ctl("LFromN"), c.text);
+    board.NewArray([] {});
+    EXPECT_EQ(board.N, c.n) << c.text;
+    for (int k = 1; k <= board.N; ++k) {
+      EXPECT_GE(board.A[k], 1);
+      EXPECT_LE(board.A[k], 50);
+    }
+  }
+}
+
+}  // namespace
