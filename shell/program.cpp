@@ -1,9 +1,9 @@
 #include "shell/program.h"
 
 #include "methods/tform1.h"
+#include "methods/window_factories.h"
 #include "shell/tfromn.h"
 #include "shell/tmainform.h"
-#include "shell/unbuilt_window.h"
 
 namespace {
 

@@ -1,0 +1,6 @@
+#include "methods/window_factories.h"
+#include "shell/unbuilt_window.h"
+
+std::unique_ptr<Window> MakeTForm4(BoardView& view) {
+  return std::make_unique<UnbuiltWindow>(WindowId::TForm4, view);
+}
