@@ -16,12 +16,17 @@ std::unique_ptr<Window> MakeWindow(WindowId id, BoardView& view) {
     case WindowId::TFromN:
       return std::make_unique<TFromN>(view);
     case WindowId::TForm2:
+      return MakeTForm2(view);
     case WindowId::TForm3:
+      return MakeTForm3(view);
     case WindowId::TForm4:
+      return MakeTForm4(view);
     case WindowId::TForm5:
+      return MakeTForm5(view);
     case WindowId::TForm6:
+      return MakeTForm6(view);
     case WindowId::TForm7:
-      return std::make_unique<UnbuiltWindow>(id, view);
+      return MakeTForm7(view);
   }
   return nullptr;
 }
