@@ -12,7 +12,13 @@ class TMainForm : public Window {
   bool Handle(EventKind kind, std::string_view source, int key) override;
 
   void FormCreate();
+  void BitBtn6Click();
   void BViborClick();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void BitBtn3Click();
+  void BitBtn2Click();
+  void BitBtn1Click();
   void BQuitClick();
 
  private:
