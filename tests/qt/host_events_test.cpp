@@ -66,7 +66,9 @@ class HostEventsTest : public QObject {
     QCOMPARE(window_->Count(EventKind::Click, "BBegin"), clicks);
   }
 
-  void pointerOverAnEnabledButtonIsReported_data() { buttonClickReachesItsHandlerOnlyWhileEnabled_data(); }
+  void pointerOverAnEnabledButtonIsReported_data() {
+    buttonClickReachesItsHandlerOnlyWhileEnabled_data();
+  }
 
   void pointerOverAnEnabledButtonIsReported() {
     QFETCH(bool, enabled);
@@ -98,8 +100,7 @@ class HostEventsTest : public QObject {
   }
 
   void handlerErrorIsShownInAMessageBoxAndTheProgramGoesOn() {
-    const auto text =
-        MessageBoxDuring([&] { QTest::mouseClick(Child("BThrow"), Qt::LeftButton); });
+    const auto text = MessageBoxDuring([&] { QTest::mouseClick(Child("BThrow"), Qt::LeftButton); });
     QVERIFY(text.has_value());
     QCOMPARE(*text, QString(kHandlerErrorText));
     QTest::mouseClick(Child("BBegin"), Qt::LeftButton);
@@ -141,8 +142,8 @@ class HostEventsTest : public QObject {
       }
       mostBoxesOpen = std::max(mostBoxesOpen, static_cast<int>(boxes.size()));
       if (boxes.isEmpty()) return;
-      const int ticks = window_->Count(EventKind::Tick, "Timer1") +
-                        window_->Count(EventKind::Tick, "Timer2");
+      const int ticks =
+          window_->Count(EventKind::Tick, "Timer1") + window_->Count(EventKind::Tick, "Timer2");
       if (!openFor.isValid()) {
         openFor.start();
         ticksWhenOpened = ticks;

@@ -46,6 +46,8 @@ class HostWidgetsTest : public QObject {
     QCOMPARE(top_->windowTitle(), QString("Проба окна"));
     QVERIFY(!top_->isVisible());  // realizing shows nothing
     QCOMPARE(top_->pos(), QPoint(50, 60));
+    // The application has no icon in this test, so this is the window's own.
+    QVERIFY(!top_->windowIcon().isNull());
   }
 
   void clientAreaLiesBelowTheMenuBar() {
@@ -64,11 +66,14 @@ class HostWidgetsTest : public QObject {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("parentName");
-    QTest::newRow("button") << "BBegin" << "QPushButton" << QRect(10, 40, 120, 30) << "";
-    QTest::newRow("panel") << "PanelVibor1" << "QFrame" << QRect(250, 40, 100, 100) << "";
-    QTest::newRow("picture in panel") << "ImageMin" << "QLabel" << QRect(5, 6, 50, 50)
-                                      << "PanelVibor1";
-    QTest::newRow("edit") << "Edit1" << "QLineEdit" << QRect(150, 200, 60, 24) << "";
+    QTest::newRow("button") << "BBegin"
+                            << "QPushButton" << QRect(10, 40, 120, 30) << "";
+    QTest::newRow("panel") << "PanelVibor1"
+                           << "QFrame" << QRect(250, 40, 100, 100) << "";
+    QTest::newRow("picture in panel") << "ImageMin"
+                                      << "QLabel" << QRect(5, 6, 50, 50) << "PanelVibor1";
+    QTest::newRow("edit") << "Edit1"
+                          << "QLineEdit" << QRect(150, 200, 60, 24) << "";
   }
 
   void controlsCarryTheirLayoutNamesKindsAndGeometry() {
@@ -159,15 +164,24 @@ class HostWidgetsTest : public QObject {
   void everyLayoutFaceHasAnInstalledCyrillicSubstitute_data() {
     QTest::addColumn<QString>("face");
     QTest::addColumn<QString>("installed");
-    QTest::newRow("Monotype Corsiva") << "Monotype Corsiva" << "Z003";
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-    QTest::newRow("Georgia") << "Georgia" << "Liberation Serif";
-    QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-    QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-    QTest::newRow("Tahoma") << "Tahoma" << "Liberation Sans";
-    QTest::newRow("Trebuchet MS") << "Trebuchet MS" << "Liberation Sans";
-    QTest::newRow("System") << "System" << "Liberation Sans";
-    QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "DejaVu Sans";
+    QTest::newRow("Monotype Corsiva") << "Monotype Corsiva"
+                                      << "Z003";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Liberation Serif";
+    QTest::newRow("Georgia") << "Georgia"
+                             << "Liberation Serif";
+    QTest::newRow("Arial") << "Arial"
+                           << "Liberation Sans";
+    QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                   << "Liberation Sans";
+    QTest::newRow("Tahoma") << "Tahoma"
+                            << "Liberation Sans";
+    QTest::newRow("Trebuchet MS") << "Trebuchet MS"
+                                  << "Liberation Sans";
+    QTest::newRow("System") << "System"
+                            << "Liberation Sans";
+    QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                   << "DejaVu Sans";
   }
 
   // Guards against a substitute that is missing on the system, which would fall back silently.

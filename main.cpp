@@ -1,0 +1,40 @@
+#include <QApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "shell/program.h"
+#include "toolkit/qt_host.h"
+#include "toolkit/qt_icon.h"
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a display Qt would abort with a message about platform plugins that a learner
+// cannot act on.
+bool HasDisplay() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::cerr << "sortdemo needs a graphical display (X11 or Wayland); none was found. "
+                 "Start it from a desktop session, or set DISPLAY to a running X server "
+                 "(for example one started with Xvfb).\n";
+    return 1;
+  }
+  QApplication app(argc, argv);  // the program takes no arguments; Qt's own are honoured
+  QApplication::setApplicationName("sortdemo");
+  QApplication::setQuitOnLastWindowClosed(false);  // windows are hidden, never closed
+  QApplication::setWindowIcon(ProgramIcon());
+
+  QtHost host;
+  Program program(host);
+  StartUp(program, host);
+  return app.exec();
+}

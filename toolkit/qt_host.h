@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/window_host.h"
+#include "toolkit/qt_widgets_from_layout.h"
+
+class QEventLoop;
+
+// The program's windows on Qt Widgets. Every event reaches a handler through Deliver, which
+// shows an escaping exception's text in a message box and lets the program go on.
+class QtHost final : public WindowHost {
+ public:
+  QtHost();
+  ~QtHost() override;
+  QtHost(const QtHost&) = delete;
+  QtHost& operator=(const QtHost&) = delete;
+
+  void Realize(Window& window) override;
+  void Deliver(WindowId window, EventKind kind, std::string_view source, int key = 0) override;
+
+  void SetCaption(const Control& control, std::string_view text) override;
+  std::string GetCaption(const Control& control) const override;
+  void SetEnabled(const Control& control, bool on) override;
+  void SetVisible(const Control& control, bool on) override;
+  int GetLeft(const Control& control) const override;
+  int GetTop(const Control& control) const override;
+  void SetLeft(const Control& control, int pixels) override;
+  void SetTop(const Control& control, int pixels) override;
+  void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void SetTimerEnabled(const Control& timer, bool on) override;
+  bool IsTimerEnabled(const Control& timer) const override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  void CloseWindow(WindowId window) override;
+  void ShowModal(WindowId dialog) override;
+  void SetFontColor(const Control& label, Rgb color) override;
+  void OpenDocument(std::string_view path) override;
+  void ShowMessage(std::string_view text) override;
+  void Randomize(WindowId window) override;
+  int RandomInt(WindowId window, int from, int to) override;
+
+  // The top-level widget of a realized window; nullptr before Realize.
+  QWidget* WindowWidget(WindowId window) const;
+  // Whether the main menu window has been closed, which ends the program.
+  bool HasEnded() const { return ended_; }
+
+ private:
+  struct RealizedWindow {
+    Window* window = nullptr;
+    QtBuiltWindow built;
+    std::mt19937 random;
+    bool closing = false;
+  };
+
+  RealizedWindow& Realized(WindowId window) const;
+  const QtControl& Find(const Control& control) const;
+  QWidget* WidgetOf(const Control& control) const;
+  void Dispatch(const std::function<void()>& run);
+  void ReportError(const QString& text);
+  bool HandleCloseBox(WindowId window);
+  void EndProgram();
+
+  std::unique_ptr<QtInputRouter> router_;
+  std::map<WindowId, std::unique_ptr<RealizedWindow>> windows_;
+  std::vector<QEventLoop*> modalLoops_;
+  bool errorBoxOpen_ = false;
+  bool ended_ = false;
+};

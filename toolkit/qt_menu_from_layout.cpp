@@ -1,0 +1,75 @@
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <string>
+
+#include "toolkit/qt_text.h"
+#include "toolkit/qt_widgets_from_layout.h"
+
+namespace {
+
+bool HasChildren(const WindowLayout& layout, std::string_view item) {
+  for (const ControlSpec& row : layout.controls) {
+    if (row.kind == ControlKind::MenuItem && row.parent == item) return true;
+  }
+  return false;
+}
+
+void Register(QtControlTable& controls, const ControlSpec& row, QAction* action) {
+  action->setObjectName(ToQString(row.name));
+  action->setVisible(row.visible);
+  action->setEnabled(row.enabled);
+  controls[std::string(row.name)] = QtControl{.spec = &row, .action = action};
+}
+
+void ConnectClick(QAction* action, WindowId window, std::string_view name,
+                  const DeliverFunction& deliver) {
+  QObject::connect(action, &QAction::triggered, [deliver, window, name = std::string(name)] {
+    deliver(window, EventKind::Click, name, 0);
+  });
+}
+
+// Adds the items whose parent is `parent`, in table order; an item with items of its own
+// becomes a submenu.
+void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
+              const DeliverFunction& deliver, QtControlTable& controls) {
+  for (const ControlSpec& row : layout.controls) {
+    if (row.kind != ControlKind::MenuItem || row.parent != parent) continue;
+    if (row.caption == "-") {
+      Register(controls, row, menu->addSeparator());
+    } else if (HasChildren(layout, row.name)) {
+      QMenu* submenu = menu->addMenu(ToQString(row.caption));
+      Register(controls, row, submenu->menuAction());
+      AddItems(layout, submenu, row.name, deliver, controls);
+    } else {
+      QAction* action = menu->addAction(ToQString(row.caption));
+      Register(controls, row, action);
+      ConnectClick(action, layout.id, row.name, deliver);
+    }
+  }
+}
+
+}  // namespace
+
+QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
+                       QtControlTable& controls) {
+  QMenuBar* bar = nullptr;
+  for (const ControlSpec& row : layout.controls) {
+    if (row.kind != ControlKind::MenuItem || !row.parent.empty()) continue;
+    if (bar == nullptr) {
+      bar = new QMenuBar(window);
+      bar->setObjectName("MainMenu1");
+      bar->setFont(QApplication::font());  // menus use the desktop's font, not the window's
+    }
+    if (HasChildren(layout, row.name)) {
+      QMenu* menu = bar->addMenu(ToQString(row.caption));
+      Register(controls, row, menu->menuAction());
+      AddItems(layout, menu, row.name, deliver, controls);
+    } else {
+      QAction* action = bar->addAction(ToQString(row.caption));
+      Register(controls, row, action);
+      ConnectClick(action, layout.id, row.name, deliver);
+    }
+  }
+  return bar;
+}

@@ -1,0 +1,200 @@
+#include "toolkit/qt_widgets_from_layout.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <stdexcept>
+
+#include "toolkit/qt_fonts.h"
+#include "toolkit/qt_icon.h"
+#include "toolkit/qt_label.h"
+#include "toolkit/qt_text.h"
+
+namespace {
+
+struct BuildContext {
+  const WindowLayout& layout;
+  const DeliverFunction& deliver;
+  QtInputRouter& router;
+  QtBuiltWindow& built;
+  QWidget* client;
+};
+
+bool IsWidgetKind(ControlKind kind) {
+  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
+}
+
+// Controls that own a native window on the original desktop are always drawn above the
+// labels and pictures beside them.
+bool IsWindowedKind(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::Panel || kind == ControlKind::Edit;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::Edit;
+}
+
+std::logic_error LayoutFault(const WindowLayout& layout, const ControlSpec& row,
+                             const std::string& what) {
+  return std::logic_error(std::string(WindowName(layout.id)) + "." + std::string(row.name) + ": " +
+                          what);
+}
+
+QWidget* CreateWidget(const BuildContext& context, const ControlSpec& row, QWidget* parent) {
+  const WindowId window = context.layout.id;
+  const QString caption = ToQString(row.caption);
+  switch (row.kind) {
+    case ControlKind::Label:
+      return new QtLabel(caption, QSize(row.width, row.height), row.autoSize, parent);
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      button->setCursor(Qt::PointingHandCursor);
+      button->setAutoDefault(false);
+      context.router.WatchButton(button, window);
+      QObject::connect(button, &QPushButton::clicked,
+                       [deliver = context.deliver, window, name = std::string(row.name)] {
+                         deliver(window, EventKind::Click, name, 0);
+                       });
+      return button;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setScaledContents(false);
+      return picture;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(parent);
+      if (row.border == Border::Single) {
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        panel->setLineWidth(1);
+      } else if (row.border == Border::Raised) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      }
+      panel->setAutoFillBackground(true);  // a panel paints its own face
+      return panel;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(caption, parent);
+      if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+      context.router.WatchEdit(edit, window);
+      QObject::connect(edit, &QLineEdit::textEdited,
+                       [deliver = context.deliver, window, name = std::string(row.name)] {
+                         deliver(window, EventKind::Change, name, 0);
+                       });
+      return edit;
+    }
+    case ControlKind::Timer:
+    case ControlKind::MenuItem:
+      break;
+  }
+  throw LayoutFault(context.layout, row, "not a widget");
+}
+
+QWidget* BuildControl(const BuildContext& context, const ControlSpec& row, int depth = 0);
+
+QWidget* ParentWidget(const BuildContext& context, const ControlSpec& row, int depth) {
+  if (row.parent.empty()) return context.client;
+  const ControlSpec* parent = context.layout.Find(row.parent);
+  if (parent == nullptr || parent->kind != ControlKind::Panel) {
+    throw LayoutFault(
+        context.layout, row,
+        "its parent \"" + std::string(row.parent) + "\" is not a panel of the window");
+  }
+  if (depth > static_cast<int>(context.layout.controls.size())) {
+    throw LayoutFault(context.layout, row, "its panels contain each other");
+  }
+  return BuildControl(context, *parent, depth + 1);
+}
+
+// Builds the control once, its parent panel first when the table names it later.
+QWidget* BuildControl(const BuildContext& context, const ControlSpec& row, int depth) {
+  QtControlTable& controls = context.built.controls;
+  if (auto found = controls.find(row.name); found != controls.end()) return found->second.widget;
+  QWidget* parent = ParentWidget(context, row, depth);
+  QWidget* widget = CreateWidget(context, row, parent);
+  widget->setObjectName(ToQString(row.name));
+  widget->setFont(MakeFont(row.font.value_or(context.layout.font)));
+  SetTextColor(widget, row.color);
+  if (row.background) SetBackgroundColor(widget, *row.background);
+  widget->setGeometry(row.left, row.top, row.width, row.height);
+  if (row.kind == ControlKind::Label) static_cast<QtLabel*>(widget)->Fit();
+  if (TakesFocus(row.kind) && row.tabOrder < 0) widget->setFocusPolicy(Qt::ClickFocus);
+  widget->setEnabled(row.enabled);
+  if (!row.visible) widget->hide();
+  controls[std::string(row.name)] = QtControl{.spec = &row, .widget = widget};
+  return widget;
+}
+
+void BuildTimer(const BuildContext& context, const ControlSpec& row) {
+  auto* timer = new QTimer(context.built.window.get());
+  timer->setObjectName(ToQString(row.name));
+  timer->setInterval(std::max(row.intervalMs, kShortestTimerIntervalMs));
+  timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
+  QObject::connect(timer, &QTimer::timeout,
+                   [deliver = context.deliver, window = context.layout.id,
+                    name = std::string(row.name)] { deliver(window, EventKind::Tick, name, 0); });
+  context.built.controls[std::string(row.name)] = QtControl{.spec = &row, .timer = timer};
+}
+
+// The focusable controls whose parent is `parent`, in keyboard order; a panel stands for the
+// controls inside it.
+void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
+                         std::vector<QWidget*>& order) {
+  std::vector<const ControlSpec*> rows;
+  for (const ControlSpec& row : context.layout.controls) {
+    if (row.parent != parent || !IsWidgetKind(row.kind)) continue;
+    if (row.tabOrder >= 0 || row.kind == ControlKind::Panel) rows.push_back(&row);
+  }
+  const auto key = [](const ControlSpec* row) {
+    return row->tabOrder < 0 ? INT_MAX : row->tabOrder;
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const ControlSpec* a, const ControlSpec* b) { return key(a) < key(b); });
+  for (const ControlSpec* row : rows) {
+    if (row->kind == ControlKind::Panel) {
+      AppendKeyboardOrder(context, row->name, order);
+    } else if (TakesFocus(row->kind)) {
+      order.push_back(context.built.controls.at(std::string(row->name)).widget);
+    }
+  }
+}
+
+}  // namespace
+
+QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& deliver,
+                          QtInputRouter& router, std::function<bool()> closeBox) {
+  QtBuiltWindow built;
+  built.window = std::make_unique<QtWindow>(std::move(closeBox));
+  QtWindow* window = built.window.get();
+  window->setObjectName(ToQString(WindowName(layout.id)));
+  window->setWindowTitle(ToQString(layout.caption));
+  if (layout.hasIcon) window->setWindowIcon(ProgramIcon());
+  window->setFont(MakeFont(layout.font));
+
+  QMenuBar* menuBar = BuildMenuBar(layout, window, deliver, built.controls);
+  const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
+  if (menuBar != nullptr) menuBar->setGeometry(0, 0, layout.clientWidth, menuHeight);
+  auto* client = new QWidget(window);
+  client->setObjectName("clientArea");
+  client->setGeometry(0, menuHeight, layout.clientWidth, layout.clientHeight);
+  window->setFixedSize(layout.clientWidth, layout.clientHeight + menuHeight);
+  window->move(layout.left, layout.top);
+
+  const BuildContext context{layout, deliver, router, built, client};
+  for (const ControlSpec& row : layout.controls) {
+    if (IsWidgetKind(row.kind)) BuildControl(context, row);
+    if (row.kind == ControlKind::Timer) BuildTimer(context, row);
+  }
+  for (const ControlSpec& row : layout.controls) {
+    if (IsWindowedKind(row.kind)) built.controls.at(std::string(row.name)).widget->raise();
+  }
+  std::vector<QWidget*> keyboardOrder;
+  AppendKeyboardOrder(context, "", keyboardOrder);
+  window->SetKeyboardOrder(std::move(keyboardOrder));
+  return built;
+}

@@ -1,0 +1,37 @@
+#include "toolkit/qt_window.h"
+
+#include <QCloseEvent>
+#include <QHideEvent>
+#include <utility>
+
+QtWindow::QtWindow(std::function<bool()> closeBox) : closeBox_(std::move(closeBox)) {}
+
+void QtWindow::SetKeyboardOrder(std::vector<QWidget*> order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  keyboardOrder_ = std::move(order);
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+  if (closeBox_()) {
+    event->accept();
+  } else {
+    event->ignore();  // the close routine has hidden the window, or kept it open
+  }
+}
+
+void QtWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shownBefore_) return;
+  shownBefore_ = true;
+  for (QWidget* widget : keyboardOrder_) {
+    if (widget->isEnabled() && widget->isVisibleTo(this)) {
+      widget->setFocus(Qt::OtherFocusReason);
+      break;
+    }
+  }
+}
+
+void QtWindow::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!event->spontaneous()) emit hidden();  // minimizing is no hiding
+}

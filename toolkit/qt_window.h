@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// A top-level window of the program. Its close box does not close it directly: it calls the
+// host's close routine, which runs the window's close handler and hides it. Only when the
+// program is ending does a close request really close the window.
+class QtWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `closeBox` handles a close request and answers whether the window may simply close.
+  explicit QtWindow(std::function<bool()> closeBox);
+
+  // The controls in keyboard order; the first one that can take the focus gets it when the
+  // window is shown for the first time.
+  void SetKeyboardOrder(std::vector<QWidget*> order);
+
+ signals:
+  void hidden();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  std::function<bool()> closeBox_;
+  std::vector<QWidget*> keyboardOrder_;
+  bool shownBefore_ = false;
+};
