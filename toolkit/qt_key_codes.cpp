@@ -8,6 +8,10 @@ int VirtualKeyCode(const QKeyEvent& event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       return 13;
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Space:
+      return 32;
     case Qt::Key_Delete:
       return 46;
     case Qt::Key_Minus:

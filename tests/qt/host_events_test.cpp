@@ -209,6 +209,8 @@ class HostEventsTest : public QObject {
     QTest::newRow("letter Z") << int(Qt::Key_Z) << 90;
     QTest::newRow("minus") << int(Qt::Key_Minus) << 189;
     QTest::newRow("delete") << int(Qt::Key_Delete) << 46;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 8;
+    QTest::newRow("space") << int(Qt::Key_Space) << 32;
     QTest::newRow("return") << int(Qt::Key_Return) << 13;
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << 13;
     QTest::newRow("other") << int(Qt::Key_F5) << 0;
