@@ -1,6 +1,178 @@
+#include "methods/tform2.h"
+
+#include <string>
+
 #include "methods/window_factories.h"
-#include "shell/unbuilt_window.h"
+
+namespace {
+
+// The inserted tile travels along this Top, above the row.
+constexpr int kTravelTop = 160;
+
+std::string Str(int value) {
+  return std::to_string(value);
+}
+
+const Binding<TForm2> kBindings[] = {
+    {"", EventKind::Create, &TForm2::FormCreate},
+    {"BBegin", EventKind::Click, &TForm2::BBeginClick},
+    {"BPlace", EventKind::Click, &TForm2::BPlaceClick},
+    {"BZamena", EventKind::Click, &TForm2::BZamenaClick},
+    {"Timer1", EventKind::Tick, &TForm2::Timer1Timer},
+    {"BPlace", EventKind::MouseMove, &TForm2::BPlaceMouseMove},
+    {"BZamena", EventKind::MouseMove, &TForm2::BZamenaMouseMove},
+    {"N2", EventKind::Click, &TForm2::N2Click},
+    {"N3", EventKind::Click, &TForm2::N3Click},
+    {"N4", EventKind::Click, &TForm2::N4Click},
+    {"N6", EventKind::Click, &TForm2::N6Click},
+    {"N8", EventKind::Click, &TForm2::N8Click},
+    {"", EventKind::Close, &TForm2::FormClose},
+};
+
+}  // namespace
 
 std::unique_ptr<Window> MakeTForm2(BoardView& view) {
-  return std::make_unique<UnbuiltWindow>(WindowId::TForm2, view);
+  return std::make_unique<TForm2>(view);
+}
+
+TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {}
+
+bool TForm2::Handle(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm2>(*this, kBindings, kind, source, key);
+}
+
+void TForm2::FormCreate() {
+  board_.Create();
+}
+
+void TForm2::StartStepMachine() {
+  insertIndex = 1;
+  lifted = false;
+}
+
+// Takes the next element out and opens its search over the whole ordered part A[1..i-1].
+void TForm2::BBeginClick() {
+  view_.SetCaption(Ctl("LComment"), "Сортируем массив в диапазоне A[" + Str(1) + "] - A[" +
+                                        Str(insertIndex + 1) + "]");
+  view_.SetVisible(Ctl("LLeft"), true);
+  view_.SetVisible(Ctl("LRight"), true);
+  ++insertIndex;
+  insertValue = board_.A[insertIndex];
+  board_.PlaceLabelKrugK(insertIndex);
+  leftBound = 1;
+  rightBound = insertIndex - 1;
+  board_.PlaceLRight(rightBound);
+  board_.PlaceLLeft(leftBound);
+  view_.SetEnabled(Ctl("BBegin"), false);
+  view_.SetEnabled(Ctl("BPlace"), true);
+  middleIndex = (leftBound + rightBound) / 2;
+  board_.PlaceLabelKrug(middleIndex);
+  view_.SetCaption(Ctl("Label5"), "A[ " + Str(insertIndex) + " ] сравним");
+  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + Str(insertIndex) + "]");
+  // The picture goes last: if it cannot be loaded, the search has still begun properly.
+  board_.ShowInImageMin(board_.A[middleIndex], middleIndex);
+}
+
+// One comparison: equal values send the search right, so equal elements keep their order.
+void TForm2::BPlaceClick() {
+  view_.SetCaption(Ctl("BBegin"), "Дальше..");
+  view_.SetCaption(Ctl("LComment"), "Сравнили эл-ты: A[" + Str(middleIndex) + "] и A[" +
+                                        Str(insertIndex) + "]. Место найдено.");
+  view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(middleIndex) + " ]");
+  if (board_.A[middleIndex] > insertValue) {
+    rightBound = middleIndex - 1;
+  } else {
+    leftBound = middleIndex + 1;
+  }
+  board_.CountComparison();
+  board_.PlaceLRight(rightBound);
+  board_.PlaceLLeft(leftBound);
+  middleIndex = (leftBound + rightBound) / 2;
+  board_.PlaceLabelKrug(middleIndex);
+  if (leftBound <= rightBound) {
+    board_.ShowInImageMin(board_.A[middleIndex], middleIndex);
+  } else {
+    view_.SetEnabled(Ctl("BPlace"), false);
+    view_.SetEnabled(Ctl("BZamena"), true);
+    insertPosition = leftBound;
+    board_.PlaceLabelKrug(insertPosition);
+  }
+}
+
+// The values are rearranged at once; the tiles catch up in the animation.
+void TForm2::BZamenaClick() {
+  for (int k = insertIndex - 1; k >= insertPosition; --k) board_.A[k + 1] = board_.A[k];
+  board_.A[insertPosition] = insertValue;
+  board_.CountExchange();
+  view_.SetTimerEnabled(Ctl("Timer1"), true);
+  view_.SetEnabled(Ctl("BZamena"), false);
+  if (insertIndex >= board_.N) {
+    view_.SetEnabled(Ctl("BBegin"), false);
+    board_.ShowBanner(true);
+    view_.SetVisible(Ctl("LLeft"), false);
+    view_.SetVisible(Ctl("LRight"), false);
+  }
+}
+
+// The insertion animation: tile i rises, travels left and drops into slot p, while the tiles
+// p..i-1 shift one slot right once it is up. An element already in place ends at the first tick.
+void TForm2::Timer1Timer() {
+  const Control& inserted = board_.tiles[insertIndex];
+  if (insertPosition != insertIndex) {
+    view_.SetEnabled(Ctl("BBegin"), false);
+    if (view_.GetTop(inserted) <= kTravelTop) lifted = true;
+    if (lifted) ShiftPassedTiles();
+    StepInsertedTile();
+  }
+  if (view_.GetTop(inserted) == board_.SlotTop() &&
+      view_.GetLeft(inserted) == board_.SlotLeft(insertPosition)) {
+    EndInsertion();
+  }
+}
+
+void TForm2::ShiftPassedTiles() {
+  if (view_.GetLeft(board_.tiles[insertPosition]) >= board_.SlotLeft(insertPosition + 1)) return;
+  for (int k = insertIndex - 1; k >= insertPosition; --k) {
+    const Control& tile = board_.tiles[k];
+    view_.SetLeft(tile, view_.GetLeft(tile) + 1);
+  }
+}
+
+// Rising, travelling left and dropping turn at exact positions; between them the step stays.
+void TForm2::StepInsertedTile() {
+  const Control& inserted = board_.tiles[insertIndex];
+  const int left = view_.GetLeft(inserted);
+  const int top = view_.GetTop(inserted);
+  if (top > kTravelTop && left == board_.SlotLeft(insertIndex)) {
+    board_.dx = 0;
+    board_.dy = -2;
+  } else if (top <= kTravelTop && left == board_.SlotLeft(insertIndex)) {
+    board_.dx = -2;
+    board_.dy = 0;
+  } else if (top <= kTravelTop && left == board_.SlotLeft(insertPosition)) {
+    board_.dx = 0;
+    board_.dy = 2;
+  }
+  view_.SetTop(inserted, top + board_.dy);
+  view_.SetLeft(inserted, left + board_.dx);
+}
+
+void TForm2::EndInsertion() {
+  for (int k = insertPosition; k <= insertIndex; ++k) board_.PutTileInSlot(k);
+  // Stop first: a picture that fails to load must not leave the animation running.
+  view_.SetTimerEnabled(Ctl("Timer1"), false);
+  lifted = false;
+  if (insertIndex < board_.N) view_.SetEnabled(Ctl("BBegin"), true);
+  board_.RefreshTiles();
+}
+
+void TForm2::BPlaceMouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + Str(insertIndex) +
+                                        "] в диапазоне от 1-го до " + Str(insertIndex - 1) +
+                                        " элемента.");
+}
+
+void TForm2::BZamenaMouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + Str(insertIndex) +
+                                        "] на найденное место " + Str(middleIndex + 1));
 }
