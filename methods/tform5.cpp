@@ -1,6 +1,174 @@
+#include "methods/tform5.h"
+
+#include <string>
+#include <utility>
+
 #include "methods/window_factories.h"
-#include "shell/unbuilt_window.h"
+
+namespace {
+
+std::string Str(int value) {
+  return std::to_string(value);
+}
+
+const Binding<TForm5> kBindings[] = {
+    {"", EventKind::Create, &TForm5::FormCreate},
+    {"BBegin", EventKind::Click, &TForm5::BBeginClick},
+    {"BPoisk", EventKind::Click, &TForm5::BPoiskClick},
+    {"BZamena", EventKind::Click, &TForm5::BZamenaClick},
+    {"Timer1", EventKind::Tick, &TForm5::Timer1Timer},
+    {"BBegin", EventKind::MouseMove, &TForm5::BBeginMouseMove},
+    {"BZamena", EventKind::MouseMove, &TForm5::BZamenaMouseMove},
+    {"N2", EventKind::Click, &TForm5::N2Click},
+    {"N3", EventKind::Click, &TForm5::N3Click},
+    {"N4", EventKind::Click, &TForm5::N4Click},
+    {"N6", EventKind::Click, &TForm5::N6Click},
+    {"N8", EventKind::Click, &TForm5::N8Click},
+    {"", EventKind::Close, &TForm5::FormClose},
+};
+
+}  // namespace
 
 std::unique_ptr<Window> MakeTForm5(BoardView& view) {
-  return std::make_unique<UnbuiltWindow>(WindowId::TForm5, view);
+  return std::make_unique<TForm5>(view);
+}
+
+TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {}
+
+bool TForm5::Handle(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm5>(*this, kBindings, kind, source, key);
+}
+
+void TForm5::FormCreate() {
+  board_.Create();
+}
+
+void TForm5::StartStepMachine() {
+  passNumber = 0;
+  pairIndex = 0;
+}
+
+// The start of a pass: the markers go under the last pair, the braces around A[i..N].
+void TForm5::BBeginClick() {
+  view_.SetVisible(Ctl("LLeft"), true);
+  view_.SetVisible(Ctl("LRight"), true);
+  ++passNumber;
+  const int i = passNumber;
+  const int n = board_.N;
+  if (i == 1) {
+    view_.SetCaption(Ctl("LComment"),
+                     "Начать сортировку массива в диапазоне A[" + Str(i) + "] - A[" + Str(n) + "]");
+  } else {
+    view_.SetCaption(Ctl("LComment"),
+                     "Дальше сортируем массив в диапазоне A[" + Str(i) + "] - A[" + Str(n) + "]");
+  }
+  pairIndex = n;
+  board_.PlaceLabelKrug(n);
+  board_.PlaceLabelKrugK(n - 1);
+  board_.PlaceLLeft(i);
+  board_.PlaceLRight(n);
+  view_.SetEnabled(Ctl("BBegin"), false);
+  view_.SetEnabled(Ctl("BPoisk"), true);
+}
+
+// One comparison of the pair (j, j + 1); a lighter right element is exchanged in A at once, and
+// the tiles follow when the learner asks for the exchange.
+void TForm5::BPoiskClick() {
+  board_.CountComparison();
+  view_.SetCaption(Ctl("BBegin"), "Дальше..");
+  --pairIndex;
+  const int j = pairIndex;
+  view_.SetCaption(Ctl("LComment"),
+                   "Сравниваем элементы A[" + Str(j) + "] и A[" + Str(j + 1) + "]");
+  board_.PlaceLabelKrug(j + 1);
+  board_.PlaceLabelKrugK(j);
+  if (board_.A[j + 1] < board_.A[j]) {
+    std::swap(board_.A[j], board_.A[j + 1]);
+    view_.SetEnabled(Ctl("BPoisk"), false);
+    view_.SetEnabled(Ctl("BZamena"), true);
+  } else if (j == passNumber) {
+    FinishPass();
+  }
+}
+
+void TForm5::BZamenaClick() {
+  const int j = pairIndex;
+  board_.CountExchange();
+  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + Str(j + 1) +
+                                        "] \"легче\" чем A[" + Str(j) + "]");
+  // Disabled at once, so that a quick second click cannot count the same exchange twice.
+  view_.SetEnabled(Ctl("BZamena"), false);
+  view_.SetTimerEnabled(Ctl("Timer1"), true);
+}
+
+// The exchange animation: the tile of j rises, moves one slot right and sinks into the slot of
+// j + 1, while the tile of j + 1 mirrors it below the row; 55 ticks of 2 px.
+void TForm5::Timer1Timer() {
+  view_.SetEnabled(Ctl("BBegin"), false);
+  view_.SetEnabled(Ctl("BPoisk"), false);
+  view_.SetEnabled(Ctl("BZamena"), false);
+  const int j = pairIndex;
+  const Control& left = board_.tiles[j];
+  const Control& right = board_.tiles[j + 1];
+  const int x = view_.GetLeft(left);
+  const int y = view_.GetTop(left);
+  // Tested in this order, a later match overriding an earlier one; with no match the tile keeps
+  // the step of the previous tick.
+  if (y > 160 && x == board_.SlotLeft(j)) {
+    board_.dx = 0;
+    board_.dy = -2;
+  }
+  if (y == 190 && x == board_.SlotLeft(j)) {
+    board_.dx = 2;
+    board_.dy = 0;
+  }
+  if (y == 190 && x == board_.SlotLeft(j + 1)) {
+    board_.dx = 0;
+    board_.dy = 2;
+  }
+  view_.SetLeft(left, x + board_.dx);
+  view_.SetTop(left, y + board_.dy);
+  view_.SetLeft(right, view_.GetLeft(right) - board_.dx);
+  view_.SetTop(right, view_.GetTop(right) - board_.dy);
+
+  if (view_.GetTop(left) == board_.SlotTop() && view_.GetLeft(left) == board_.SlotLeft(j + 1)) {
+    board_.PutTileInSlot(j);
+    board_.PutTileInSlot(j + 1);
+    // Stop and set the buttons first: a picture that fails to load must not leave the step
+    // half done or the animation running.
+    view_.SetTimerEnabled(Ctl("Timer1"), false);
+    if (j > passNumber) {
+      view_.SetEnabled(Ctl("BPoisk"), true);
+    } else {
+      FinishPass();
+    }
+    board_.RefreshTiles();
+  }
+}
+
+void TForm5::FinishPass() {
+  view_.SetEnabled(Ctl("BPoisk"), false);
+  if (passNumber != board_.N - 1) {
+    view_.SetEnabled(Ctl("BBegin"), true);
+  } else {
+    board_.ShowBanner(true);
+  }
+}
+
+void TForm5::BBeginMouseMove() {
+  if (passNumber == 0) {
+    view_.SetCaption(Ctl("LComment"), "Начать сортировку массива A");
+  } else {
+    view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" +
+                                          Str(passNumber + 1) + "] - A[" + Str(board_.N) + "]");
+  }
+}
+
+// The values already hold the exchange, so each position is named with the value it held
+// before it.
+void TForm5::BZamenaMouseMove() {
+  const int j = pairIndex;
+  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + Str(j + 1) +
+                                        "]=" + Str(board_.A[j]) + " \"легче\" чем A[" + Str(j) +
+                                        "]=" + Str(board_.A[j + 1]));
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/demo_window.h"
+
+// Bubble sort: each pass walks from the right end of A[i..N] to its left end, one comparison a
+// click, and a lighter right neighbour trades places with its left one while the two tiles swap.
+class TForm5 : public DemoWindow {
+ public:
+  explicit TForm5(BoardView& view);
+
+  const WindowLayout& Layout() const override;
+  bool Handle(EventKind kind, std::string_view source, int key) override;
+
+  void FormCreate();
+  void BBeginClick();
+  void BPoiskClick();
+  void BZamenaClick();
+  void Timer1Timer();
+  void BBeginMouseMove();
+  void BZamenaMouseMove();
+
+ protected:
+  void StartStepMachine() override;
+
+ private:
+  // After the last comparison of a pass: the next pass, or the banner after the last one.
+  void FinishPass();
+
+  std::int32_t passNumber = 0;  // i: the current pass works on A[i..N]
+  std::int32_t pairIndex = 0;   // j: the pair under comparison is (j, j + 1)
+};
