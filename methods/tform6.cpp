@@ -1,6 +1,202 @@
+#include "methods/tform6.h"
+
+#include <string>
+
 #include "methods/window_factories.h"
-#include "shell/unbuilt_window.h"
+
+namespace {
+
+// The taken tile waits and travels along this Top, above the row.
+constexpr int kTravelTop = 160;
+
+std::string Str(int value) {
+  return std::to_string(value);
+}
+
+void MoveBy(BoardView& view, const Control& tile, int dx, int dy) {
+  view.SetLeft(tile, view.GetLeft(tile) + dx);
+  view.SetTop(tile, view.GetTop(tile) + dy);
+}
+
+const Binding<TForm6> kBindings[] = {
+    {"", EventKind::Create, &TForm6::FormCreate},
+    {"BBegin", EventKind::Click, &TForm6::BBeginClick},
+    {"Timer1", EventKind::Tick, &TForm6::Timer1Timer},
+    {"BPlace", EventKind::Click, &TForm6::BPlaceClick},
+    {"Timer2", EventKind::Tick, &TForm6::Timer2Timer},
+    {"BZamena", EventKind::Click, &TForm6::BZamenaClick},
+    {"Timer3", EventKind::Tick, &TForm6::Timer3Timer},
+    {"BPlace", EventKind::MouseMove, &TForm6::BPlaceMouseMove},
+    {"BZamena", EventKind::MouseMove, &TForm6::BZamenaMouseMove},
+    {"N2", EventKind::Click, &TForm6::N2Click},
+    {"N3", EventKind::Click, &TForm6::N3Click},
+    {"N4", EventKind::Click, &TForm6::N4Click},
+    {"N6", EventKind::Click, &TForm6::N6Click},
+    {"N8", EventKind::Click, &TForm6::N8Click},
+    {"", EventKind::Close, &TForm6::FormClose},
+};
+
+}  // namespace
 
 std::unique_ptr<Window> MakeTForm6(BoardView& view) {
-  return std::make_unique<UnbuiltWindow>(WindowId::TForm6, view);
+  return std::make_unique<TForm6>(view);
+}
+
+TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {}
+
+bool TForm6::Handle(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm6>(*this, kBindings, kind, source, key);
+}
+
+void TForm6::FormCreate() {
+  board_.Create();
+}
+
+// The comment, markers, braces and comparison panel keep their last contents until the next
+// element is taken out.
+void TForm6::StartStepMachine() {
+  insertIndex = 1;
+}
+
+// Takes A[i] out of the row: its tile rises and waits above the row.
+void TForm6::BBeginClick() {
+  view_.SetVisible(Ctl("LLeft"), true);
+  view_.SetVisible(Ctl("LRight"), true);
+  ++insertIndex;
+  scanIndex = insertIndex - 1;
+  view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + Str(1) + "] - A[" +
+                                        Str(insertIndex) + "]");
+  insertValue = board_.A[insertIndex];
+  board_.PlaceLRight(scanIndex);
+  board_.PlaceLabelKrug(scanIndex);
+  board_.PlaceLabelKrugK(insertIndex);
+  board_.PlaceLLeft(1);
+  // Disabled at once, not only by the first tick: a second click in between would take out
+  // the next element while this tile is still rising and leave it above the row.
+  view_.SetEnabled(Ctl("BBegin"), false);
+  view_.SetTimerEnabled(Ctl("Timer1"), true);
+  board_.CountExchange();
+  view_.SetCaption(Ctl("Label5"), "A[ " + Str(scanIndex) + " ] CpaBHuM");
+  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("BBegin"), "Дальше..");
+  // The picture goes last: if it cannot be loaded, the lift has still begun properly.
+  board_.ShowInImageMin(insertValue, insertIndex);
+}
+
+// The lift: the taken tile rises 60 px out of its slot in 30 ticks.
+void TForm6::Timer1Timer() {
+  view_.SetEnabled(Ctl("BBegin"), false);
+  const Control& tile = board_.tiles[insertIndex];
+  const int home = board_.SlotLeft(insertIndex);
+  if (view_.GetTop(tile) > kTravelTop && view_.GetLeft(tile) == home) {
+    board_.dx = 0;
+    board_.dy = -2;
+  }
+  MoveBy(view_, tile, board_.dx, board_.dy);
+  if (view_.GetTop(tile) == kTravelTop && view_.GetLeft(tile) == home) {
+    view_.SetTimerEnabled(Ctl("Timer1"), false);
+    view_.SetEnabled(Ctl("BPlace"), true);
+  }
+}
+
+// One comparison of the scan; a greater element moves one place right.
+void TForm6::BPlaceClick() {
+  board_.PlaceLabelKrug(scanIndex);
+  view_.SetCaption(Ctl("LComment"),
+                   "Сравниваем элементы: A[" + Str(scanIndex) + "] <= A[" + Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("Label5"), "A[ " + Str(scanIndex) + " ] сравним");
+  board_.CountComparison();
+  if (scanIndex > 0 && board_.A[scanIndex] > insertValue) {
+    board_.A[scanIndex + 1] = board_.A[scanIndex];
+    --scanIndex;
+    view_.SetTimerEnabled(Ctl("Timer2"), true);
+    board_.CountExchange();
+    // Disabled at once, not only by the first tick: a second click in between would start
+    // another shift before this tile has moved.
+    view_.SetEnabled(Ctl("BPlace"), false);
+    // The first element has moved, so the place is position 1. The insertion is offered only
+    // when this shift has landed (Timer2Timer): the two animations never run at once.
+    if (scanIndex == 0) EndScan();
+  } else {
+    EndScan();
+    view_.SetEnabled(Ctl("BZamena"), true);
+  }
+}
+
+void TForm6::EndScan() {
+  view_.SetEnabled(Ctl("BPlace"), false);
+  view_.SetCaption(Ctl("BZamena"), "Вставка A[" + Str(insertIndex) + "]");
+}
+
+// The shift: the tile of the element just moved slides one slot right in 25 ticks. Tiles are not
+// renumbered, so it stands there until the insertion lands.
+void TForm6::Timer2Timer() {
+  view_.SetEnabled(Ctl("BPlace"), false);
+  const Control& tile = board_.tiles[scanIndex + 1];
+  const int top = board_.SlotTop();
+  if (view_.GetTop(tile) == top && view_.GetLeft(tile) == board_.SlotLeft(scanIndex + 1)) {
+    board_.dx = 2;
+    board_.dy = 0;
+  }
+  MoveBy(view_, tile, board_.dx, board_.dy);
+  if (view_.GetTop(tile) == top && view_.GetLeft(tile) == board_.SlotLeft(scanIndex + 2)) {
+    view_.SetTimerEnabled(Ctl("Timer2"), false);
+    if (scanIndex != 0) {
+      view_.SetEnabled(Ctl("BPlace"), true);
+    } else {
+      view_.SetEnabled(Ctl("BZamena"), true);
+    }
+  }
+}
+
+// Puts the taken value into its place A[k+1].
+void TForm6::BZamenaClick() {
+  board_.PlaceLabelKrug(scanIndex + 1);
+  board_.A[scanIndex + 1] = insertValue;
+  // Disabled at once, not only by the first tick: a second click in between would count the
+  // insertion twice.
+  view_.SetEnabled(Ctl("BZamena"), false);
+  view_.SetTimerEnabled(Ctl("Timer3"), true);
+  board_.CountExchange();
+}
+
+// The insertion: the taken tile travels left above the row, 25 ticks a slot, and sinks into its
+// place in 30 ticks; then every tile goes back to its own slot and shows its position's value.
+void TForm6::Timer3Timer() {
+  view_.SetEnabled(Ctl("BZamena"), false);
+  const Control& tile = board_.tiles[insertIndex];
+  const int place = board_.SlotLeft(scanIndex + 1);
+  const int left = view_.GetLeft(tile);
+  const int top = view_.GetTop(tile);
+  if (scanIndex + 1 != insertIndex && top == kTravelTop && left == board_.SlotLeft(insertIndex)) {
+    board_.dx = -2;
+    board_.dy = 0;
+  }
+  if (top == kTravelTop && left == place) {
+    board_.dx = 0;
+    board_.dy = 2;
+  }
+  MoveBy(view_, tile, board_.dx, board_.dy);
+  if (view_.GetTop(tile) == board_.SlotTop() && view_.GetLeft(tile) == place) {
+    for (int m = 1; m <= board_.N; ++m) board_.PutTileInSlot(m);
+    // Stop first: a picture that fails to load must not leave the animation running.
+    view_.SetTimerEnabled(Ctl("Timer3"), false);
+    if (insertIndex != board_.N) {
+      view_.SetEnabled(Ctl("BBegin"), true);
+    } else {
+      board_.ShowBanner(true);
+    }
+    board_.RefreshTiles();
+  }
+}
+
+void TForm6::BPlaceMouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + Str(insertIndex) +
+                                        "] в диапазоне от 1-го до " + Str(insertIndex - 1) +
+                                        " элемента.");
+}
+
+void TForm6::BZamenaMouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + Str(insertIndex) +
+                                        "] на найденное место " + Str(scanIndex + 1));
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "board/demo_window.h"
+
+// Straight insertion: each element A[i] from A[2] on is taken out of the row, the greater
+// elements of the sorted A[1..i-1] move one place right, one comparison a click, and the taken
+// element drops into the gap they leave.
+class TForm6 : public DemoWindow {
+ public:
+  explicit TForm6(BoardView& view);
+
+  const WindowLayout& Layout() const override;
+  bool Handle(EventKind kind, std::string_view source, int key) override;
+
+  void FormCreate();
+  void BBeginClick();
+  void Timer1Timer();
+  void BPlaceClick();
+  void Timer2Timer();
+  void BZamenaClick();
+  void Timer3Timer();
+  void BPlaceMouseMove();
+  void BZamenaMouseMove();
+
+ protected:
+  void StartStepMachine() override;
+
+ private:
+  void EndScan();
+
+  std::int32_t insertIndex = 0;  // i: the element taken out of the row
+  std::int32_t scanIndex = 0;    // k: the element compared next; x goes to A[k+1]
+  std::int32_t insertValue = 0;  // x: the value taken out of A[i]
+};

@@ -1,0 +1,65 @@
+#include "board/demo_window.h"
+#include "methods/tform6.h"
+
+namespace {
+
+constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
+constexpr Font kTimes21{.face = "Times New Roman", .pixelSize = 21, .bold = true};
+constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
+constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
+constexpr Font kBrace{.face = "Tahoma", .pixelSize = 71};
+
+WindowLayout MakeLayout() {
+  // clang-format off
+  const std::vector<ControlSpec> head = {
+      {.name = "LNameSort", .caption = "Метод простых вставок", .left = 158, .top = 0, .width = 223, .height = 27, .font = kComic19, .color = kGrey},
+      {.name = "Label3", .caption = "Число элементов", .left = 559, .top = 5, .width = 150, .height = 22, .font = kTimes19},
+      {.name = "LabelN", .caption = "N = 15", .left = 720, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 33, .width = 801, .height = 441, .border = Border::Single},
+      {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 158, .top = 7, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 19, .top = 35, .width = 121, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Поиск места A[i]", .left = 147, .top = 35, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
+      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Вставка A[i]", .left = 355, .top = 35, .width = 153, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
+      {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 568, .top = 8, .width = 169, .height = 105, .border = Border::Raised},
+      {.name = "Label5", .parent = "PanelVibor1", .caption = "A[ k ] сравним", .left = 11, .top = 9, .width = 136, .height = 24, .font = kTimes21, .autoSize = true},
+      {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 36, .top = 36, .width = 10, .height = 24, .font = kTimes21},
+      {.name = "LabelMid", .parent = "PanelVibor1", .caption = "A[ i ] =", .left = 16, .top = 58, .width = 61, .height = 24, .font = kTimes21, .autoSize = true},
+      {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 91, .top = 43, .width = 50, .height = 50},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 19, .top = 117, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 7, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
+      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 57, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
+      {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 10, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kRed},
+      {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 10, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
+  };
+  const std::vector<ControlSpec> tail = {
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 304, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 713, .top = 9, .width = 30, .height = 22, .visible = false},
+      {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = -1, .top = 396, .width = 799, .height = 41, .border = Border::Single},
+      {.name = "Label6", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 478, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "LPeres", .parent = "Panel2", .caption = "", .left = 726, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 5},
+      {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 5},
+      {.name = "Timer3", .kind = ControlKind::Timer, .intervalMs = 5},
+  };
+  // clang-format on
+  const BoardParams& params = ParamsOf(WindowId::TForm6);
+  return WindowLayout{
+      .id = WindowId::TForm6,
+      .caption = "Сортировка методом простых вставок",
+      .clientWidth = 801,
+      .clientHeight = 474,
+      .font = kTimes19,
+      .hasIcon = true,
+      .controls = Concat(head, {TileRows(params), tail, DemoMenuRows(params.hasChangeN)}),
+  };
+}
+
+}  // namespace
+
+const WindowLayout& TForm6::Layout() const {
+  static const WindowLayout layout = MakeLayout();
+  return layout;
+}
