@@ -1,6 +1,198 @@
+#include "methods/tform7.h"
+
+#include <string>
+
 #include "methods/window_factories.h"
-#include "shell/unbuilt_window.h"
+
+namespace {
+
+std::string Str(int value) {
+  return std::to_string(value);
+}
+
+const Binding<TForm7> kBindings[] = {
+    {"", EventKind::Create, &TForm7::FormCreate},
+    {"BBegin", EventKind::Click, &TForm7::BBeginClick},
+    {"BPlace", EventKind::Click, &TForm7::BPlaceClick},
+    {"BZamena", EventKind::Click, &TForm7::BZamenaClick},
+    {"Timer1", EventKind::Tick, &TForm7::Timer1Timer},
+    {"Timer2", EventKind::Tick, &TForm7::Timer2Timer},
+    {"BBegin", EventKind::MouseMove, &TForm7::BBeginMouseMove},
+    {"N2", EventKind::Click, &TForm7::N2Click},
+    {"N3", EventKind::Click, &TForm7::N3Click},
+    {"N4", EventKind::Click, &TForm7::N4Click},
+    {"N6", EventKind::Click, &TForm7::N6Click},
+    {"N8", EventKind::Click, &TForm7::N8Click},
+    {"", EventKind::Close, &TForm7::FormClose},
+};
+
+}  // namespace
 
 std::unique_ptr<Window> MakeTForm7(BoardView& view) {
-  return std::make_unique<UnbuiltWindow>(WindowId::TForm7, view);
+  return std::make_unique<TForm7>(view);
+}
+
+TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
+  countLabels_.push_back(Ctl(""));
+  positionLabels_.push_back(Ctl(""));
+  for (int k = 1; k <= kTiles; ++k) {
+    countLabels_.push_back(Ctl(CountLabelName(k)));
+    positionLabels_.push_back(Ctl(PositionLabelName(k)));
+  }
+}
+
+bool TForm7::Handle(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm7>(*this, kBindings, kind, source, key);
+}
+
+void TForm7::FormCreate() {
+  board_.Create();
+}
+
+// The board has already stopped both timers and put every tile back into its own slot, so no
+// placement or rise can go on with the reset indices.
+void TForm7::StartStepMachine() {
+  for (int k = 1; k <= kTiles; ++k) {
+    if (k <= board_.N) {
+      SetCount(k, 0);
+      SetCountColor(k, kGrey);
+      view_.SetVisible(countLabels_[k], true);
+    } else {
+      view_.SetVisible(countLabels_[k], false);
+    }
+  }
+  ShowPositionRow(false);
+  placeIndex = 0;
+  rightIndex = board_.N + 1;
+  leftIndex = 0;
+  for (int k = 1; k <= board_.N; ++k) computedIndex[k] = 0;
+}
+
+// The start of the next pass, or, once every pair has been compared, the "Метки +1" step.
+void TForm7::BBeginClick() {
+  view_.SetCaption(Ctl("BBegin"), "Дальше..");
+  --rightIndex;
+  for (int k = 1; k <= board_.N; ++k) {
+    view_.SetVisible(countLabels_[k], true);
+    // Elements past the pass have met every other element: their counts are final.
+    if (k > rightIndex) SetCountColor(k, kBlack);
+  }
+  leftIndex = 0;
+  if (rightIndex > 1) board_.PlaceLabelKrugK(rightIndex);
+  board_.PlaceLabelKrug(1);
+  if (rightIndex > 1) {
+    view_.SetEnabled(Ctl("BBegin"), false);
+    view_.SetEnabled(Ctl("BPlace"), true);
+  } else {
+    view_.SetEnabled(Ctl("BBegin"), false);
+    view_.SetEnabled(Ctl("BZamena"), true);
+    SetCountColor(1, kBlack);
+    ShowPositionRow(true);
+    for (int k = 1; k <= board_.N; ++k) SetCount(k, ++computedIndex[k]);
+  }
+}
+
+// One comparison of A[i] with A[j]; the larger one, or A[j] when both are equal, counts it.
+void TForm7::BPlaceClick() {
+  const int j = rightIndex;
+  board_.CountComparison();
+  if (leftIndex > 0) SetCountColor(leftIndex, kGrey);
+  view_.SetCaption(Ctl("Label5"), "A[ " + Str(j) + " ] сравним");
+  const int i = ++leftIndex;
+  view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(i) + " ]");
+  view_.SetCaption(Ctl("LComment"),
+                   "Сравниваем элемент A[" + Str(i) + "] с эл-том A[" + Str(j) + "]");
+  board_.PlaceLabelKrug(i);
+  SetCountColor(j, kRed);
+  SetCountColor(i, kRed);
+  if (board_.A[j] < board_.A[i]) {
+    SetCount(i, ++computedIndex[i]);
+  } else {
+    SetCount(j, ++computedIndex[j]);
+  }
+  if (i >= j - 1) {
+    view_.SetEnabled(Ctl("BPlace"), false);
+    view_.SetEnabled(Ctl("BBegin"), true);
+    if (j == 2) view_.SetCaption(Ctl("BBegin"), "Метки +1");
+  }
+  // The picture goes last: if it cannot be loaded, the comparison has still been made.
+  board_.ShowInImageMin(board_.A[i], i);
+}
+
+void TForm7::BZamenaClick() {
+  ++placeIndex;
+  view_.SetCaption(Ctl("LComment"), "Расставляем элементы по вычисленным местам в новом массиве");
+  view_.SetEnabled(Ctl("BZamena"), false);
+  view_.SetTimerEnabled(Ctl("Timer1"), true);
+}
+
+// Tile p drops from its slot to the new row, then slides along the row to its place.
+void TForm7::Timer1Timer() {
+  const int p = placeIndex;
+  const int c = computedIndex[p];
+  const Control& tile = board_.tiles[p];
+  int left = view_.GetLeft(tile);
+  int top = view_.GetTop(tile);
+  if (top == board_.SlotTop()) {
+    board_.dx = 0;
+    board_.dy = 2;
+  }
+  if (top == kNewRowTop && left == board_.SlotLeft(p)) {
+    board_.dx = c > p ? 5 : c < p ? -5 : 0;
+    board_.dy = 0;
+  }
+  left += board_.dx;
+  top += board_.dy;
+  view_.SetLeft(tile, left);
+  view_.SetTop(tile, top);
+  if (top == kNewRowTop && left == PlaceLeft(c)) {
+    view_.SetTimerEnabled(Ctl("Timer1"), false);
+    if (p == board_.N) {
+      view_.SetTimerEnabled(Ctl("Timer2"), true);
+    } else {
+      view_.SetEnabled(Ctl("BZamena"), true);
+    }
+  }
+}
+
+// The new row rises into the place of the old one. The first tick moves by the last step of the
+// placement: nothing after a slide, 2 px down when the last tile only dropped.
+void TForm7::Timer2Timer() {
+  for (int k = 1; k <= board_.N; ++k) {
+    view_.SetTop(board_.tiles[k], view_.GetTop(board_.tiles[k]) + board_.dy);
+    view_.SetVisible(countLabels_[k], false);
+  }
+  if (view_.GetTop(board_.tiles[1]) <= board_.SlotTop()) {
+    view_.SetTimerEnabled(Ctl("Timer2"), false);
+    ShowPositionRow(false);
+    board_.ShowBanner(true);
+  } else {
+    board_.dy = -2;
+  }
+}
+
+void TForm7::BBeginMouseMove() {
+  const int j = rightIndex;
+  if (view_.GetCaption(Ctl("BBegin")) == "Метки +1") {
+    view_.SetCaption(Ctl("LComment"), "Увеличиваем вычисленные индексы элементов на 1-цу");
+  } else if (board_.comparisonCount == 0) {
+    view_.SetCaption(Ctl("LComment"), "Начать сравнивать элементы A[1] - A[" + Str(j - 2) +
+                                          "] с эл-том A[" + Str(j - 1) + "]");
+  } else {
+    view_.SetCaption(Ctl("LComment"), "Дальше сравниваем элементы A[1] - A[" + Str(j - 2) +
+                                          "] с эл-том A[" + Str(j - 1) + "]");
+  }
+}
+
+void TForm7::SetCount(int k, std::int32_t count) {
+  view_.SetCaption(countLabels_[k], Str(count));
+}
+
+void TForm7::SetCountColor(int k, Rgb color) {
+  view_.SetFontColor(countLabels_[k], color);
+}
+
+void TForm7::ShowPositionRow(bool on) {
+  // All fifteen places are numbered, whatever N is.
+  for (int c = 1; c <= kTiles; ++c) view_.SetVisible(positionLabels_[c], on);
 }

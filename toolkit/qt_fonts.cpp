@@ -7,7 +7,9 @@
 
 namespace {
 
-// Layout face -> installed face. Comic Neue would look closer to Comic Sans but has no Cyrillic.
+// Layout face -> installed face. Comic Neue would look closer to Comic Sans but has no Cyrillic;
+// URW Gothic is as informal as fonts with Cyrillic get here, and about as wide, so the banner and
+// the button captions fit their boxes.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kFaceSubstitutes = {{
     {"Monotype Corsiva", "Z003"},
     {"Times New Roman", "Liberation Serif"},
@@ -17,7 +19,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kFaceSubs
     {"Tahoma", "Liberation Sans"},
     {"Trebuchet MS", "Liberation Sans"},
     {"System", "Liberation Sans"},
-    {"Comic Sans MS", "DejaVu Sans"},
+    {"Comic Sans MS", "URW Gothic"},
 }};
 
 }  // namespace

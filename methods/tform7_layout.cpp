@@ -1,0 +1,128 @@
+#include <array>
+#include <string>
+
+#include "board/demo_window.h"
+#include "methods/tform7.h"
+
+namespace {
+
+constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
+constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
+constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
+constexpr Font kRowLabel{.face = "Tahoma", .pixelSize = 32, .bold = true};
+
+constexpr int kLabelRows = TForm7::kTiles;
+
+// Layout rows keep string_views, so the generated names and captions live here for good.
+struct RowTexts {
+  std::array<std::string, kLabelRows + 1> countNames;
+  std::array<std::string, kLabelRows + 1> positionNames;
+  std::array<std::string, kLabelRows + 1> positionCaptions;
+};
+
+const RowTexts& Texts() {
+  static const RowTexts texts = [] {
+    RowTexts t;
+    for (int k = 1; k <= kLabelRows; ++k) {
+      t.countNames[k] = (k < 10 ? "Label00" : "Label0") + std::to_string(k);
+      t.positionNames[k] = "Label" + std::to_string(k + 5);
+      t.positionCaptions[k] = std::to_string(k);
+    }
+    return t;
+  }();
+  return texts;
+}
+
+// One count label above each tile, "0" in grey until the first new array shows it.
+std::vector<ControlSpec> CountLabelRows(const BoardParams& params) {
+  std::vector<ControlSpec> rows;
+  for (int k = 1; k <= kLabelRows; ++k) {
+    rows.push_back({.name = Texts().countNames[k],
+                    .parent = "Panel1",
+                    .caption = "0",
+                    .left = 50 * k + params.slotOffset,
+                    .top = 168,
+                    .width = 50,
+                    .height = 39,
+                    .font = kRowLabel,
+                    .color = kGrey,
+                    .visible = false});
+  }
+  return rows;
+}
+
+// The numbers of the places of the new row, below it.
+std::vector<ControlSpec> PositionLabelRows(const BoardParams& params) {
+  std::vector<ControlSpec> rows;
+  for (int c = 1; c <= kLabelRows; ++c) {
+    rows.push_back({.name = Texts().positionNames[c],
+                    .parent = "Panel1",
+                    .caption = Texts().positionCaptions[c],
+                    .left = 50 * c + params.slotOffset,
+                    .top = 360,
+                    .width = 50,
+                    .height = 39,
+                    .font = kRowLabel,
+                    .color = kGrey,
+                    .visible = false});
+  }
+  return rows;
+}
+
+WindowLayout MakeLayout() {
+  // clang-format off
+  const std::vector<ControlSpec> head = {
+      {.name = "LNameSort", .caption = "Метод подсчета", .left = 144, .top = 0, .width = 150, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "Label1", .caption = "Число элементов", .left = 561, .top = 5, .width = 150, .height = 22, .font = kTimes19},
+      {.name = "LabelN", .caption = "N = 15", .left = 727, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 35, .width = 801, .height = 473, .border = Border::Single},
+      {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 143, .top = 4, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 16, .top = 40, .width = 121, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = ">> Сравнение >>", .left = 152, .top = 40, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
+      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Расстановка", .left = 368, .top = 40, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 18, .top = 116, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 580, .top = 16, .width = 149, .height = 89, .border = Border::Raised},
+      {.name = "Label5", .parent = "PanelVibor1", .caption = "A[ k ] сравним", .left = 12, .top = 7, .width = 120, .height = 19, .font = Font{.face = "Georgia", .pixelSize = 16, .bold = true}, .autoSize = true},
+      {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 31, .top = 27, .width = 10, .height = 22, .font = kTimes19},
+      {.name = "LabelMid", .parent = "PanelVibor1", .caption = "A[ i ]", .left = 16, .top = 48, .width = 45, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 77, .top = 31, .width = 50, .height = 50},
+      {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 472, .top = 12, .width = 28, .height = 116, .font = kMarker, .color = kRed},
+      {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
+  };
+  const std::vector<ControlSpec> tail = {
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 769, .top = 9, .width = 30, .height = 22, .visible = false},
+      {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 1, .top = 431, .width = 799, .height = 41, .border = Border::Single},
+      {.name = "Label21", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
+      {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 472, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 2},
+      {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 5},
+  };
+  // clang-format on
+  const BoardParams& params = ParamsOf(WindowId::TForm7);
+  return WindowLayout{
+      .id = WindowId::TForm7,
+      .caption = "Сортировка методом подсчета",
+      .clientWidth = 801,
+      .clientHeight = 508,
+      .hasIcon = true,
+      .controls = Concat(head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params),
+                                tail, DemoMenuRows(params.hasChangeN)}),
+  };
+}
+
+}  // namespace
+
+const WindowLayout& TForm7::Layout() const {
+  static const WindowLayout layout = MakeLayout();
+  return layout;
+}
+
+std::string_view TForm7::CountLabelName(int k) {
+  return Texts().countNames.at(k);
+}
+
+std::string_view TForm7::PositionLabelName(int c) {
+  return Texts().positionNames.at(c);
+}

@@ -1,0 +1,50 @@
+// Every text of every layout fits its window with the installed fonts that stand in for the
+// layouts' faces: a substitute that is too wide would cut off captions and the banner.
+
+#include <QFontMetrics>
+#include <QtTest>
+#include <memory>
+
+#include "shell/program.h"
+#include "toolkit/qt_fonts.h"
+#include "toolkit/qt_host.h"
+#include "toolkit/qt_text.h"
+
+class LayoutFitTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The width of a row's parent: a panel of the layout, or the window's client area.
+  static int ParentWidth(const WindowLayout& layout, const ControlSpec& row) {
+    if (row.parent.empty()) return layout.clientWidth;
+    const ControlSpec* parent = layout.Find(row.parent);
+    return parent != nullptr ? parent->width : layout.clientWidth;
+  }
+
+ private slots:
+  void everyCaptionFitsInsideItsParent() {
+    QtHost host;  // only the layouts are read; no window is realized
+    Program program(host);
+    for (WindowId id : kCreationOrder) {
+      const WindowLayout& layout = program.Get(id).Layout();
+      for (const ControlSpec& row : layout.controls) {
+        if (row.caption.empty()) continue;
+        const bool isLabel = row.kind == ControlKind::Label;
+        const bool isButton = row.kind == ControlKind::Button;
+        if (!isLabel && !isButton) continue;
+        const QFontMetrics metrics(MakeFont(row.font.value_or(layout.font)));
+        const int width = metrics.horizontalAdvance(ToQString(row.caption));
+        const QString where =
+            QString("%1 %2 (%3 px)").arg(ToQString(WindowName(id)), ToQString(row.name)).arg(width);
+        if (isButton) {
+          QVERIFY2(width <= row.width, qPrintable(where));
+        } else {
+          QVERIFY2(row.left + width <= ParentWidth(layout, row), qPrintable(where));
+        }
+      }
+    }
+  }
+};
+
+QTEST_MAIN(LayoutFitTest)
+#include "layout_fit_test.moc"
