@@ -11,6 +11,9 @@ enum class ControlKind { Label, Button, Picture, Panel, Edit, Timer, MenuItem };
 
 enum class Border { None, Single, Raised };
 
+// Where a label of fixed size draws its text within its box.
+enum class TextAlign { Left, Center };
+
 // Font faces are the names the layouts were drawn with; the Qt host substitutes installed faces.
 // `pixelSize` is the character height in pixels.
 struct Font {
@@ -43,6 +46,7 @@ struct ControlSpec {
   int intervalMs = 0;  // timers
   int maxLength = 0;   // edit fields; 0 means no limit
   int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
+  TextAlign align = TextAlign::Left;
 };
 
 // A window's layout: positions of controls are in their parent's client coordinates; the

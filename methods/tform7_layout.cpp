@@ -46,7 +46,8 @@ std::vector<ControlSpec> CountLabelRows(const BoardParams& params) {
                     .height = 39,
                     .font = kRowLabel,
                     .color = kGrey,
-                    .visible = false});
+                    .visible = false,
+                    .align = TextAlign::Center});
   }
   return rows;
 }
@@ -64,7 +65,8 @@ std::vector<ControlSpec> PositionLabelRows(const BoardParams& params) {
                     .height = 39,
                     .font = kRowLabel,
                     .color = kGrey,
-                    .visible = false});
+                    .visible = false,
+                    .align = TextAlign::Center});
   }
   return rows;
 }

@@ -1,10 +1,11 @@
 #include "toolkit/qt_label.h"
 
-QtLabel::QtLabel(const QString& caption, QSize layoutSize, bool autoSize, QWidget* parent)
+QtLabel::QtLabel(const QString& caption, QSize layoutSize, bool autoSize, bool centred,
+                 QWidget* parent)
     : QLabel(parent), layoutSize_(layoutSize), autoSize_(autoSize) {
   setTextFormat(Qt::PlainText);  // captions such as "<- ..." are never markup
   setWordWrap(false);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
   setAutoFillBackground(false);
   setText(caption);
 }

@@ -8,7 +8,7 @@
 // its text is never clipped.
 class QtLabel : public QLabel {
  public:
-  QtLabel(const QString& caption, QSize layoutSize, bool autoSize, QWidget* parent);
+  QtLabel(const QString& caption, QSize layoutSize, bool autoSize, bool centred, QWidget* parent);
 
   void SetCaption(const QString& caption);
   // Sizes the label again, after a change of its text or font.

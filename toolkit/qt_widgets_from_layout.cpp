@@ -49,7 +49,8 @@ QWidget* CreateWidget(const BuildContext& context, const ControlSpec& row, QWidg
   const QString caption = ToQString(row.caption);
   switch (row.kind) {
     case ControlKind::Label:
-      return new QtLabel(caption, QSize(row.width, row.height), row.autoSize, parent);
+      return new QtLabel(caption, QSize(row.width, row.height), row.autoSize,
+                         row.align == TextAlign::Center, parent);
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, parent);
       button->setCursor(Qt::PointingHandCursor);

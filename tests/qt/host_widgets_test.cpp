@@ -106,6 +106,13 @@ class HostWidgetsTest : public QObject {
     QVERIFY(label->width() >= label->sizeHint().width());
   }
 
+  void centredLabelDrawsItsTextInTheMiddleOfItsBox() {
+    auto* centred = Child<QLabel>("LCentred");
+    QVERIFY(centred->alignment() & Qt::AlignHCenter);
+    QCOMPARE(centred->width(), 50);
+    QVERIFY(Child<QLabel>("LComment")->alignment() & Qt::AlignLeft);
+  }
+
   void autoSizeLabelFollowsItsCaption() {
     auto* label = Child<QLabel>("LAuto");
     const Control autoLabel(WindowId::TForm1, "LAuto");
