@@ -2,10 +2,24 @@
 
 #include <string>
 
+namespace {
+
+const Binding<DemoWindow> kCommands[] = {
+    {"N2", EventKind::Click, &DemoWindow::N2Click}, {"N3", EventKind::Click, &DemoWindow::N3Click},
+    {"N4", EventKind::Click, &DemoWindow::N4Click}, {"N6", EventKind::Click, &DemoWindow::N6Click},
+    {"N8", EventKind::Click, &DemoWindow::N8Click}, {"", EventKind::Close, &DemoWindow::FormClose},
+};
+
+}  // namespace
+
 DemoWindow::DemoWindow(WindowId id, BoardView& view) : Window(view), board_(id, view), id_(id) {}
 
 std::vector<int> DemoWindow::Values() const {
   return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
+}
+
+bool DemoWindow::HandleCommand(EventKind kind, std::string_view source) {
+  return RunBinding<DemoWindow>(*this, kCommands, kind, source, 0);
 }
 
 void DemoWindow::N2Click() {

@@ -31,6 +31,8 @@ class DemoWindow : public Window {
   void FormClose();
 
  protected:
+  // Runs the menu command or close box the event stands for; false for any other event.
+  bool HandleCommand(EventKind kind, std::string_view source);
   // The start values that a new array gives the window's own step machine.
   virtual void StartStepMachine() = 0;
 

@@ -16,12 +16,6 @@ const Binding<TForm1> kBindings[] = {
     {"Timer1", EventKind::Tick, &TForm1::Timer1Timer},
     {"BBegin", EventKind::MouseMove, &TForm1::BBeginMouseMove},
     {"BZamena", EventKind::MouseMove, &TForm1::BZamenaMouseMove},
-    {"N2", EventKind::Click, &TForm1::N2Click},
-    {"N3", EventKind::Click, &TForm1::N3Click},
-    {"N4", EventKind::Click, &TForm1::N4Click},
-    {"N6", EventKind::Click, &TForm1::N6Click},
-    {"N8", EventKind::Click, &TForm1::N8Click},
-    {"", EventKind::Close, &TForm1::FormClose},
 };
 
 }  // namespace
@@ -29,7 +23,7 @@ const Binding<TForm1> kBindings[] = {
 TForm1::TForm1(BoardView& view) : DemoWindow(WindowId::TForm1, view) {}
 
 bool TForm1::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm1>(*this, kBindings, kind, source, key);
+  return RunBinding<TForm1>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
 }
 
 void TForm1::FormCreate() {

@@ -21,12 +21,6 @@ const Binding<TForm2> kBindings[] = {
     {"Timer1", EventKind::Tick, &TForm2::Timer1Timer},
     {"BPlace", EventKind::MouseMove, &TForm2::BPlaceMouseMove},
     {"BZamena", EventKind::MouseMove, &TForm2::BZamenaMouseMove},
-    {"N2", EventKind::Click, &TForm2::N2Click},
-    {"N3", EventKind::Click, &TForm2::N3Click},
-    {"N4", EventKind::Click, &TForm2::N4Click},
-    {"N6", EventKind::Click, &TForm2::N6Click},
-    {"N8", EventKind::Click, &TForm2::N8Click},
-    {"", EventKind::Close, &TForm2::FormClose},
 };
 
 }  // namespace
@@ -38,7 +32,7 @@ std::unique_ptr<Window> MakeTForm2(BoardView& view) {
 TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {}
 
 bool TForm2::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm2>(*this, kBindings, kind, source, key);
+  return RunBinding<TForm2>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
 }
 
 void TForm2::FormCreate() {

@@ -19,12 +19,6 @@ const Binding<TForm5> kBindings[] = {
     {"Timer1", EventKind::Tick, &TForm5::Timer1Timer},
     {"BBegin", EventKind::MouseMove, &TForm5::BBeginMouseMove},
     {"BZamena", EventKind::MouseMove, &TForm5::BZamenaMouseMove},
-    {"N2", EventKind::Click, &TForm5::N2Click},
-    {"N3", EventKind::Click, &TForm5::N3Click},
-    {"N4", EventKind::Click, &TForm5::N4Click},
-    {"N6", EventKind::Click, &TForm5::N6Click},
-    {"N8", EventKind::Click, &TForm5::N8Click},
-    {"", EventKind::Close, &TForm5::FormClose},
 };
 
 }  // namespace
@@ -36,7 +30,7 @@ std::unique_ptr<Window> MakeTForm5(BoardView& view) {
 TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {}
 
 bool TForm5::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm5>(*this, kBindings, kind, source, key);
+  return RunBinding<TForm5>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
 }
 
 void TForm5::FormCreate() {

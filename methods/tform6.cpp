@@ -28,12 +28,6 @@ const Binding<TForm6> kBindings[] = {
     {"Timer3", EventKind::Tick, &TForm6::Timer3Timer},
     {"BPlace", EventKind::MouseMove, &TForm6::BPlaceMouseMove},
     {"BZamena", EventKind::MouseMove, &TForm6::BZamenaMouseMove},
-    {"N2", EventKind::Click, &TForm6::N2Click},
-    {"N3", EventKind::Click, &TForm6::N3Click},
-    {"N4", EventKind::Click, &TForm6::N4Click},
-    {"N6", EventKind::Click, &TForm6::N6Click},
-    {"N8", EventKind::Click, &TForm6::N8Click},
-    {"", EventKind::Close, &TForm6::FormClose},
 };
 
 }  // namespace
@@ -45,7 +39,7 @@ std::unique_ptr<Window> MakeTForm6(BoardView& view) {
 TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {}
 
 bool TForm6::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm6>(*this, kBindings, kind, source, key);
+  return RunBinding<TForm6>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
 }
 
 void TForm6::FormCreate() {

@@ -18,12 +18,6 @@ const Binding<TForm7> kBindings[] = {
     {"Timer1", EventKind::Tick, &TForm7::Timer1Timer},
     {"Timer2", EventKind::Tick, &TForm7::Timer2Timer},
     {"BBegin", EventKind::MouseMove, &TForm7::BBeginMouseMove},
-    {"N2", EventKind::Click, &TForm7::N2Click},
-    {"N3", EventKind::Click, &TForm7::N3Click},
-    {"N4", EventKind::Click, &TForm7::N4Click},
-    {"N6", EventKind::Click, &TForm7::N6Click},
-    {"N8", EventKind::Click, &TForm7::N8Click},
-    {"", EventKind::Close, &TForm7::FormClose},
 };
 
 }  // namespace
@@ -42,7 +36,7 @@ TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
 }
 
 bool TForm7::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm7>(*this, kBindings, kind, source, key);
+  return RunBinding<TForm7>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
 }
 
 void TForm7::FormCreate() {
