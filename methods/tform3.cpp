@@ -1,6 +1,194 @@
+#include "methods/tform3.h"
+
+#include <bit>
+#include <string>
+
 #include "methods/window_factories.h"
-#include "shell/unbuilt_window.h"
+
+namespace {
+
+std::string Str(int value) {
+  return std::to_string(value);
+}
+
+const Binding<TForm3> kBindings[] = {
+    {"", EventKind::Create, &TForm3::FormCreate},
+    {"BBegin", EventKind::Click, &TForm3::BBeginClick},
+    {"BB2", EventKind::Click, &TForm3::BB2Click},
+    {"BB3", EventKind::Click, &TForm3::BB3Click},
+    {"BB4", EventKind::Click, &TForm3::BB4Click},
+    {"Timer1", EventKind::Tick, &TForm3::Timer1Timer},
+    {"Timer2", EventKind::Tick, &TForm3::Timer2Timer},
+    {"BBegin", EventKind::MouseMove, &TForm3::BBeginMouseMove},
+    {"BB2", EventKind::MouseMove, &TForm3::BB2MouseMove},
+};
+
+}  // namespace
 
 std::unique_ptr<Window> MakeTForm3(BoardView& view) {
-  return std::make_unique<UnbuiltWindow>(WindowId::TForm3, view);
+  return std::make_unique<TForm3>(view);
+}
+
+TForm3::TForm3(BoardView& view) : DemoWindow(WindowId::TForm3, view) {
+  groupMarks.push_back(Ctl(""));
+  for (int q = 1; q <= kElementCount; ++q)
+    groupMarks.push_back(Ctl((q < 10 ? "L0" : "L") + Str(q)));
+}
+
+bool TForm3::Handle(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm3>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+}
+
+void TForm3::FormCreate() {
+  board_.Create();
+  for (int q = 1; q <= kElementCount; ++q) view_.SetVisible(groupMarks[q], false);
+}
+
+void TForm3::StartStepMachine() {
+  i = 0;
+  stage = 0;
+  // The integer part of log2 of the element count.
+  stageCount = std::bit_width(static_cast<unsigned>(kElementCount)) - 1;
+  stagesLeft = stageCount + 1;
+  p = 0;
+  for (int q = 1; q <= kElementCount; ++q) view_.SetVisible(groupMarks[q], false);
+}
+
+// The start of the next stage: its step h splits the array into h groups.
+void TForm3::BBeginClick() {
+  --stagesLeft;
+  ++stage;
+  if (stagesLeft == 0) {
+    view_.SetEnabled(Ctl("BBegin"), false);
+    board_.ShowBanner(true);
+  }
+  if (stagesLeft != 0) h = StepForStage(stagesLeft);
+  p = 0;
+  view_.SetCaption(Ctl("BB2"), "Группировка");
+  view_.SetCaption(Ctl("LShag"), "Этап №" + Str(stage) + "  Шаг=" + Str(h));
+  view_.SetCaption(Ctl("BBegin"), "Этап №" + Str(stage + 1));
+  view_.SetEnabled(Ctl("BBegin"), false);
+  if (stagesLeft > 0) view_.SetEnabled(Ctl("BB2"), true);
+  ShowDiagnostics();
+}
+
+// The next group of the stage; its first member alone is already sorted.
+void TForm3::BB2Click() {
+  ++p;
+  ShowGroupMarks(p);
+  if (p <= h) {
+    view_.SetVisible(Ctl("LabelKrug"), false);
+    i = p + h;
+    // A group of one member has nothing to compare: the grey marker goes out of sight.
+    board_.PlaceLabelKrugK(i <= kElementCount ? i : i + 2);
+    ShowDiagnostics();
+    view_.SetEnabled(Ctl("BB2"), false);
+    view_.SetCaption(Ctl("BB2"), "След. группа");
+    if (i <= kElementCount) {
+      view_.SetEnabled(Ctl("BB3"), true);
+    } else {
+      // Every later group of the stage has a single member as well.
+      view_.SetEnabled(Ctl("BBegin"), true);
+    }
+  } else {
+    view_.SetEnabled(Ctl("BB2"), false);
+    view_.SetEnabled(Ctl("BBegin"), true);
+    if (stage == stageCount) {
+      board_.ShowBanner(true);
+      view_.SetEnabled(Ctl("BBegin"), false);
+      view_.SetEnabled(Ctl("BB2"), false);
+    }
+  }
+}
+
+// Compares the next member of the group with its left neighbour in the group.
+void TForm3::BB3Click() {
+  if (i > kElementCount) {
+    view_.SetEnabled(Ctl("BB3"), false);
+    if (stage == stageCount) {
+      board_.ShowBanner(true);
+    } else {
+      view_.SetEnabled(Ctl("BB2"), true);
+    }
+    return;
+  }
+  view_.SetVisible(Ctl("LabelKrug"), true);
+  Elem = board_.A[i];
+  l = i - h;
+  board_.PlaceLabelKrugK(i);
+  if (l > 0) {
+    view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + Str(i) + "]");
+    view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(l) + " ]");
+    view_.SetCaption(Ctl("LComment"), "Сравниваем A[" + Str(i) + "]=" + Str(board_.A[i]) + " и A[" +
+                                          Str(l) + "]=" + Str(board_.A[l]));
+    ShowDiagnostics();
+    board_.PlaceLabelKrug(l);
+  }
+  if (l >= 1 && board_.A[l] > Elem) {
+    view_.SetEnabled(Ctl("BB4"), true);
+    view_.SetEnabled(Ctl("BB3"), false);
+  } else {
+    // The element stays where it is; it still counts as placed.
+    board_.CountComparison();
+    board_.A[l + h] = Elem;
+    board_.CountExchange();
+    i += h;
+    ShowDiagnostics();
+  }
+  // The picture goes last: if it cannot be loaded, the comparison has still been made.
+  if (l > 0) board_.ShowInImageMin(board_.A[l], l);
+}
+
+// Either shifts the larger member h places right, or puts Elem into the place found.
+void TForm3::BB4Click() {
+  // No step may begin while a tile travels: the animation enables the next step when it ends.
+  view_.SetEnabled(Ctl("BB4"), false);
+  if (l >= 1 && board_.A[l] > Elem) {
+    board_.CountComparison();
+    board_.A[l + h] = board_.A[l];
+    shiftFrom = l;
+    view_.SetTimerEnabled(Ctl("Timer1"), true);
+    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + Str(shiftFrom) + "] на место № " +
+                                          Str(shiftFrom + h));
+    l -= h;
+    ShowDiagnostics();
+  } else {
+    // Counted also when the scan ran past the group's first member and compared nothing.
+    board_.CountComparison();
+    board_.A[l + h] = Elem;
+    board_.CountExchange();
+    insertFrom = i;
+    view_.SetTimerEnabled(Ctl("Timer2"), true);
+    view_.SetCaption(Ctl("LComment"),
+                     "Перемещаем элемент A[" + Str(insertFrom) + "] на место № " + Str(l + h));
+    i += h;
+    ShowDiagnostics();
+    // "Сравнение" comes back when the tile has risen into its place.
+  }
+}
+
+void TForm3::BBeginMouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Начало этапа " + Str(stage + 1));
+}
+
+void TForm3::BB2MouseMove() {
+  view_.SetCaption(Ctl("LComment"), "Группировка эл-тов массива с шагом " + Str(h));
+}
+
+std::int32_t TForm3::StepForStage(std::int32_t s) {
+  return s >= 1 ? (std::int32_t{1} << s) - 1 : 0;
+}
+
+void TForm3::ShowGroupMarks(std::int32_t group) {
+  for (int q = 1; q <= kElementCount; ++q)
+    view_.SetVisible(groupMarks[q], h > 0 && (q - group) % h == 0);
+}
+
+// A line for the developer, kept up to date in a label that is never shown.
+void TForm3::ShowDiagnostics() {
+  // l runs below the group's first member at the end of a scan: there is no a[l] then.
+  const std::string element =
+      (l >= 1 && l <= kElementCount) ? Str(board_.A[l]) : std::string("none");
+  view_.SetCaption(Ctl("LParametrs"), "l=" + Str(l) + "  a[l]=" + element + "  Elem=" + Str(Elem) +
+                                          "  i=" + Str(i) + "  p=" + Str(p));
 }

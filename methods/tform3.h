@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "board/demo_window.h"
+
+// Shell's method: four stages with the steps 15, 7, 3 and 1; in each stage every group of
+// members h places apart is sorted by straight insertion, one comparison or move a click.
+class TForm3 : public DemoWindow {
+ public:
+  explicit TForm3(BoardView& view);
+
+  const WindowLayout& Layout() const override;
+  bool Handle(EventKind kind, std::string_view source, int key) override;
+
+  void FormCreate();
+  void BBeginClick();
+  void BB2Click();
+  void BB3Click();
+  void BB4Click();
+  void Timer1Timer();
+  void Timer2Timer();
+  void BBeginMouseMove();
+  void BB2MouseMove();
+
+  static constexpr int kElementCount = 19;
+
+ protected:
+  void StartStepMachine() override;
+
+ private:
+  static std::int32_t StepForStage(std::int32_t s);
+  void ShowGroupMarks(std::int32_t group);
+  void ShowDiagnostics();
+  bool InColumn(const Control& tile, int column) const;
+  bool AtHome(int k) const;
+
+  std::vector<Control> groupMarks;  // groupMarks[1..19]: L01 .. L19; groupMarks[0] is unused
+
+  std::int32_t stageCount = 0;  // the number of stages
+  std::int32_t stagesLeft = 0;  // stages not yet started, plus one
+  std::int32_t stage = 0;       // the current stage, 1..stageCount; 0 before the first
+  std::int32_t h = 0;           // the step of the current stage
+  std::int32_t p = 0;           // the current group, 1..h; 0 before the first
+  std::int32_t i = 0;           // the element being inserted
+  std::int32_t l = 0;           // the group member Elem is compared with
+  std::int32_t Elem = 0;        // the value taken out of A[i]
+  std::int32_t shiftFrom = 0;   // the slot whose tile Timer1 carries h places right
+  std::int32_t insertFrom = 0;  // the slot whose tile Timer2 carries to its insertion place
+  std::int32_t elemDx = 0;      // per-tick step of the inserted element's tile
+  std::int32_t elemDy = 0;
+};

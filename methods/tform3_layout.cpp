@@ -1,0 +1,96 @@
+#include <string>
+
+#include "board/demo_window.h"
+#include "methods/tform3.h"
+
+namespace {
+
+constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
+constexpr Font kTimes24{.face = "Times New Roman", .pixelSize = 24, .bold = true};
+constexpr Font kTimes27{.face = "Times New Roman", .pixelSize = 27, .bold = true};
+constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
+constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
+constexpr Font kGroupMark{.face = "Trebuchet MS", .pixelSize = 64, .bold = true};
+constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
+
+// The red "v" marks L01 .. L19 over the tiles, all hidden until a group is taken.
+std::vector<ControlSpec> GroupMarkRows() {
+  // Names must outlive the layout, which keeps string_views.
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int q = 1; q <= TForm3::kElementCount; ++q)
+      all.push_back((q < 10 ? "L0" : "L") + std::to_string(q));
+    return all;
+  }();
+  std::vector<ControlSpec> rows;
+  for (int q = 1; q <= TForm3::kElementCount; ++q) {
+    rows.push_back({.name = names[q - 1],
+                    .parent = "Panel1",
+                    .caption = "v",
+                    .left = 32 + 50 * (q - 1),
+                    .top = 154,
+                    .width = 34,
+                    .height = 81,
+                    .font = kGroupMark,
+                    .color = kRed,
+                    .visible = false});
+  }
+  return rows;
+}
+
+WindowLayout MakeLayout() {
+  // clang-format off
+  const std::vector<ControlSpec> head = {
+      {.name = "LNameSort", .caption = "Метод Шелла", .left = 159, .top = 0, .width = 130, .height = 27, .font = kComic19, .color = kGrey},
+      {.name = "Label3", .caption = "Число элементов", .left = 571, .top = 5, .width = 150, .height = 22, .font = kTimes19},
+      {.name = "LabelN", .caption = "N = 19", .left = 738, .top = 5, .width = 55, .height = 22, .font = kTimes19},
+      {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 29, .width = 993, .height = 444, .border = Border::Single},
+      {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 158, .top = 4, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Этап №1", .left = 16, .top = 32, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BB2", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Группировка", .left = 160, .top = 32, .width = 169, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
+      {.name = "BB3", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Сравнение", .left = 336, .top = 32, .width = 145, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
+      {.name = "BB4", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Перемещение", .left = 488, .top = 32, .width = 153, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 3},
+      {.name = "LShag", .parent = "Panel1", .caption = "***", .left = 17, .top = 89, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 129, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 744, .top = 24, .width = 201, .height = 105, .border = Border::Raised},
+      {.name = "Label5", .parent = "PanelVibor1", .caption = "", .left = 4, .top = 9, .width = 6, .height = 27, .font = kTimes24, .autoSize = true},
+      {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 44, .top = 33, .width = 11, .height = 27, .font = kTimes24},
+      {.name = "LabelMid", .parent = "PanelVibor1", .caption = "A[ i ]", .left = 24, .top = 58, .width = 61, .height = 31, .font = kTimes27, .autoSize = true},
+      {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 112, .top = 46, .width = 50, .height = 50},
+      {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 8, .top = 132, .width = 28, .height = 116, .font = kMarker, .color = kRed},
+      {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
+      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
+      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 60, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
+  };
+  const std::vector<ControlSpec> tail = {
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "Image20", .kind = ControlKind::Picture, .parent = "Panel1", .left = 932, .top = 340, .width = 50, .height = 50, .visible = false},
+      {.name = "LParametrs", .parent = "Panel1", .caption = "", .left = 8, .top = 336, .width = 6, .height = 13, .visible = false, .autoSize = true},
+      {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 405, .width = 994, .height = 41, .border = Border::Single},
+      {.name = "Label1", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
+      {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 470, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19},
+      {.name = "LPeres", .parent = "Panel2", .caption = "0", .left = 718, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
+      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 1},
+      {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 1},
+  };
+  // clang-format on
+  const BoardParams& params = ParamsOf(WindowId::TForm3);
+  return WindowLayout{
+      .id = WindowId::TForm3,
+      .caption = "Сортировка методом Шелла",
+      .clientWidth = 993,
+      .clientHeight = 473,
+      .hasIcon = true,
+      .controls =
+          Concat(head, {GroupMarkRows(), TileRows(params), tail, DemoMenuRows(params.hasChangeN)}),
+  };
+}
+
+}  // namespace
+
+const WindowLayout& TForm3::Layout() const {
+  static const WindowLayout layout = MakeLayout();
+  return layout;
+}
