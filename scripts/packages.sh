@@ -3,7 +3,7 @@
 
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core xdg-utils)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
 
 install_missing() {
   local missing=()

@@ -1,0 +1,50 @@
+#include "compare/tform4.h"
+
+namespace {
+
+constexpr Font kCorsiva32{
+    .face = "Monotype Corsiva", .pixelSize = 32, .bold = true, .italic = true};
+constexpr Font kComic24{.face = "Comic Sans MS", .pixelSize = 24, .bold = true};
+constexpr Font kTahoma21{.face = "Tahoma", .pixelSize = 21, .bold = true};
+
+WindowLayout MakeLayout() {
+  // clang-format off
+  std::vector<ControlSpec> rows = {
+      {.name = "Label8", .caption = "Введите количество элементов массива от 1 до 32000", .left = 32, .top = 32, .width = 721, .height = 39, .font = kCorsiva32, .color = kNavy},
+      {.name = "Label9", .caption = "N = ", .left = 232, .top = 104, .font = kCorsiva32, .color = kNavy, .autoSize = true},
+      {.name = "Edit1", .kind = ControlKind::Edit, .caption = "??????", .left = 296, .top = 104, .width = 89, .height = 47, .font = kCorsiva32, .background = kButtonFace, .maxLength = 5, .tabOrder = 1},
+      {.name = "BStart", .kind = ControlKind::Button, .caption = "ЗАПУСК", .left = 400, .top = 104, .width = 113, .height = 49, .font = kTahoma21, .color = kNavy, .enabled = false, .tabOrder = 2},
+      {.name = "Label1", .caption = "Число", .left = 464, .top = 184, .font = kComic24, .autoSize = true},
+      {.name = "Label2", .caption = "сравнений", .left = 440, .top = 216, .font = kComic24, .autoSize = true},
+      {.name = "Label6", .caption = "Число", .left = 640, .top = 184, .font = kComic24, .autoSize = true},
+      {.name = "Label7", .caption = "перестановок", .left = 600, .top = 216, .font = kComic24, .autoSize = true},
+      {.name = "Label3", .caption = "1. Метод прямого выбора", .left = 40, .top = 272, .width = 353, .height = 39, .font = kCorsiva32, .color = kNavy},
+      {.name = "Label4", .caption = "2. Метод бинарных вставок", .left = 40, .top = 344, .width = 385, .height = 39, .font = kCorsiva32, .color = kNavy},
+      {.name = "Label5", .caption = "3. Метод Шелла", .left = 40, .top = 416, .width = 241, .height = 39, .font = kCorsiva32, .color = kNavy},
+      {.name = "L1Srav", .caption = "???", .left = 440, .top = 280, .font = kTahoma21, .autoSize = true},
+      {.name = "L1Perest", .caption = "???", .left = 624, .top = 280, .font = kTahoma21, .autoSize = true},
+      {.name = "L2Srav", .caption = "???", .left = 440, .top = 352, .font = kTahoma21, .autoSize = true},
+      {.name = "L2Perest", .caption = "???", .left = 624, .top = 352, .font = kTahoma21, .autoSize = true},
+      {.name = "L3Srav", .caption = "???", .left = 440, .top = 424, .font = kTahoma21, .autoSize = true},
+      {.name = "L3Perest", .caption = "???", .left = 624, .top = 424, .font = kTahoma21, .autoSize = true},
+      {.name = "BQuit", .kind = ControlKind::Button, .caption = "Выход", .left = 612, .top = 480, .width = 153, .height = 41, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .tabOrder = 0},
+  };
+  // clang-format on
+  // 783 x 563 outside: the frame and the title bar take 8 x 34 of it.
+  return WindowLayout{
+      .id = WindowId::TForm4,
+      .caption = "Сравнение эффективности алгоритмов сортировок",
+      .clientWidth = 775,
+      .clientHeight = 529,
+      .font = Font{.face = "MS Sans Serif", .pixelSize = 11},
+      .hasIcon = true,
+      .controls = std::move(rows),
+  };
+}
+
+}  // namespace
+
+const WindowLayout& TForm4::Layout() const {
+  static const WindowLayout layout = MakeLayout();
+  return layout;
+}
