@@ -9,6 +9,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "toolkit/qt_edit_limit.h"
 #include "toolkit/qt_fonts.h"
 #include "toolkit/qt_icon.h"
 #include "toolkit/qt_label.h"
@@ -81,7 +82,7 @@ QWidget* CreateWidget(const BuildContext& context, const ControlSpec& row, QWidg
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(caption, parent);
-      if (row.maxLength > 0) edit->setMaxLength(row.maxLength);
+      if (row.maxLength > 0) LimitTypedLength(edit, row.maxLength);
       context.router.WatchEdit(edit, window);
       QObject::connect(edit, &QLineEdit::textEdited,
                        [deliver = context.deliver, window, name = std::string(row.name)] {

@@ -200,6 +200,16 @@ class HostEventsTest : public QObject {
     QCOMPARE(QString::fromStdString(host_->GetCaption(Ctl("Edit1"))), QString("12345"));
   }
 
+  // The limit is the learner's: a longer text the program sets is shown whole, as "??????" is.
+  void textSetByTheProgramIsNotCutToTheLimit() {
+    host_->SetCaption(Ctl("Edit1"), "??????");
+    QCOMPARE(QString::fromStdString(host_->GetCaption(Ctl("Edit1"))), QString("??????"));
+    auto* edit = Child<QLineEdit>("Edit1");
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    QCOMPARE(QString::fromStdString(host_->GetCaption(Ctl("Edit1"))), QString("??????"));
+  }
+
   void keysCarryTheirVirtualKeyCodes_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("code");
