@@ -19,3 +19,5 @@ echo "== sanitizers: AddressSanitizer, UndefinedBehaviorSanitizer =="
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORTDEMO_SANITIZE=ON
 echo "== plain build =="
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== fuzzing the picture loader =="
+bash scripts/fuzz.sh build-fuzz
