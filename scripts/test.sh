@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once as it is and once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds everything and runs every test: once under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the picture loader's fuzzer for a minute, then once as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -17,7 +17,8 @@ run_suite() {
 
 echo "== sanitizers: AddressSanitizer, UndefinedBehaviorSanitizer =="
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORTDEMO_SANITIZE=ON
-echo "== plain build =="
-run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== fuzzing the picture loader =="
 bash scripts/fuzz.sh build-fuzz
+# Last, so that the run ends on the test summary.
+echo "== plain build =="
+run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
