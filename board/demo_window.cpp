@@ -71,8 +71,8 @@ void DemoWindow::FormClose() {
   }
 }
 
-std::vector<ControlSpec> DemoMenuRows(bool withChangeN) {
-  std::vector<ControlSpec> rows = {
+std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
+  std::vector<LayoutRow> rows = {
       {.name = "N1", .kind = ControlKind::MenuItem, .caption = "&Меню"},
       {.name = "N3", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "<- Назад "},
       {.name = "N7", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "-"},
@@ -82,18 +82,18 @@ std::vector<ControlSpec> DemoMenuRows(bool withChangeN) {
       {.name = "N5", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "-"},
       {.name = "N6", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Выход"},
   };
-  if (!withChangeN) std::erase_if(rows, [](const ControlSpec& row) { return row.name == "N8"; });
+  if (!withChangeN) std::erase_if(rows, [](const LayoutRow& row) { return row.name == "N8"; });
   return rows;
 }
 
-std::vector<ControlSpec> TileRows(const BoardParams& params) {
+std::vector<LayoutRow> TileRows(const BoardParams& params) {
   // Names must outlive the layout, which keeps string_views.
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
     for (int k = 1; k <= kBoardCapacity; ++k) all.push_back("Image" + std::to_string(k));
     return all;
   }();
-  std::vector<ControlSpec> rows;
+  std::vector<LayoutRow> rows;
   for (int k = 1; k <= params.tileCount; ++k) {
     rows.push_back({.name = names[k - 1],
                     .kind = ControlKind::Picture,
@@ -106,8 +106,8 @@ std::vector<ControlSpec> TileRows(const BoardParams& params) {
   return rows;
 }
 
-std::vector<ControlSpec> Concat(std::vector<ControlSpec> rows,
-                                const std::vector<std::vector<ControlSpec>>& more) {
+std::vector<LayoutRow> Concat(std::vector<LayoutRow> rows,
+                              const std::vector<std::vector<LayoutRow>>& more) {
   for (const auto& part : more) rows.insert(rows.end(), part.begin(), part.end());
   return rows;
 }

@@ -43,11 +43,11 @@ class DemoWindow : public Window {
 };
 
 // The rows of the menu "&Меню" of a demonstration window.
-std::vector<ControlSpec> DemoMenuRows(bool withChangeN);
+std::vector<LayoutRow> DemoMenuRows(bool withChangeN);
 
 // The rows of the tile row `Image1` .. `ImageT` on `Panel1`, each in its slot.
-std::vector<ControlSpec> TileRows(const BoardParams& params);
+std::vector<LayoutRow> TileRows(const BoardParams& params);
 
 // A layout table followed by generated rows.
-std::vector<ControlSpec> Concat(std::vector<ControlSpec> rows,
-                                const std::vector<std::vector<ControlSpec>>& more);
+std::vector<LayoutRow> Concat(std::vector<LayoutRow> rows,
+                              const std::vector<std::vector<LayoutRow>>& more);

@@ -27,7 +27,7 @@ struct Font {
 // One row of a window's layout table. `parent` is empty for controls on the window's client area;
 // menu items name their parent item ("N1" for the items under the top-level "&Меню"). A caption
 // of "-" on a menu item is a separator.
-struct ControlSpec {
+struct LayoutRow {
   std::string_view name;
   ControlKind kind = ControlKind::Label;
   std::string_view parent;
@@ -60,10 +60,10 @@ struct WindowLayout {
   int clientHeight = 0;
   Font font;
   bool hasIcon = true;
-  std::vector<ControlSpec> controls;
+  std::vector<LayoutRow> controls;
 
-  const ControlSpec* Find(std::string_view name) const {
-    for (const ControlSpec& c : controls)
+  const LayoutRow* Find(std::string_view name) const {
+    for (const LayoutRow& c : controls)
       if (c.name == name) return &c;
     return nullptr;
   }

@@ -9,7 +9,7 @@ constexpr Font kTahoma21{.face = "Tahoma", .pixelSize = 21, .bold = true};
 
 WindowLayout MakeLayout() {
   // clang-format off
-  std::vector<ControlSpec> rows = {
+  std::vector<LayoutRow> rows = {
       {.name = "Label8", .caption = "Введите количество элементов массива от 1 до 32000", .left = 32, .top = 32, .width = 721, .height = 39, .font = kCorsiva32, .color = kNavy},
       {.name = "Label9", .caption = "N = ", .left = 232, .top = 104, .font = kCorsiva32, .color = kNavy, .autoSize = true},
       {.name = "Edit1", .kind = ControlKind::Edit, .caption = "??????", .left = 296, .top = 104, .width = 89, .height = 47, .font = kCorsiva32, .background = kButtonFace, .maxLength = 5, .tabOrder = 1},

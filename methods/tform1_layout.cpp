@@ -10,7 +10,7 @@ constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
 
 WindowLayout MakeLayout() {
   // clang-format off
-  const std::vector<ControlSpec> head = {
+  const std::vector<LayoutRow> head = {
       {.name = "Label1", .caption = "Число элементов", .left = 559, .top = 5, .width = 150, .height = 22, .font = kTimes19},
       {.name = "LabelN", .caption = "N = ", .left = 720, .top = 5, .width = 35, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "Label2", .caption = "Метод прямого выбора", .left = 158, .top = 0, .width = 219, .height = 27, .font = kComic19, .color = kGrey},
@@ -27,7 +27,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 8, .top = 108, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 188, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
-  const std::vector<ControlSpec> tail = {
+  const std::vector<LayoutRow> tail = {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 104, .top = 320, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 720, .top = 8, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 402, .width = 799, .height = 41, .border = Border::Single},

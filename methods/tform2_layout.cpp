@@ -11,7 +11,7 @@ constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
 
 WindowLayout MakeLayout() {
   // clang-format off
-  const std::vector<ControlSpec> head = {
+  const std::vector<LayoutRow> head = {
       {.name = "LNameSort", .caption = "Метод бинарных вставок", .left = 159, .top = 0, .width = 233, .height = 27, .font = kComic19, .color = kGrey},
       {.name = "Label3", .caption = "Число элементов", .left = 571, .top = 5, .width = 150, .height = 22, .font = kTimes19},
       {.name = "LabelN", .caption = "N = 15", .left = 738, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
@@ -31,7 +31,7 @@ WindowLayout MakeLayout() {
       {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 126, .width = 22, .height = 86, .font = kBracket, .color = kRed},
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 112, .top = 54, .width = 22, .height = 86, .font = kBracket, .color = kRed},
   };
-  const std::vector<ControlSpec> tail = {
+  const std::vector<LayoutRow> tail = {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 320, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 744, .top = 16, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = -1, .top = 400, .width = 799, .height = 41, .border = Border::Single},

@@ -14,7 +14,7 @@ constexpr Font kGroupMark{.face = "Trebuchet MS", .pixelSize = 64, .bold = true}
 constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
 
 // The red "v" marks L01 .. L19 over the tiles, all hidden until a group is taken.
-std::vector<ControlSpec> GroupMarkRows() {
+std::vector<LayoutRow> GroupMarkRows() {
   // Names must outlive the layout, which keeps string_views.
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all;
@@ -22,7 +22,7 @@ std::vector<ControlSpec> GroupMarkRows() {
       all.push_back((q < 10 ? "L0" : "L") + std::to_string(q));
     return all;
   }();
-  std::vector<ControlSpec> rows;
+  std::vector<LayoutRow> rows;
   for (int q = 1; q <= TForm3::kElementCount; ++q) {
     rows.push_back({.name = names[q - 1],
                     .parent = "Panel1",
@@ -40,7 +40,7 @@ std::vector<ControlSpec> GroupMarkRows() {
 
 WindowLayout MakeLayout() {
   // clang-format off
-  const std::vector<ControlSpec> head = {
+  const std::vector<LayoutRow> head = {
       {.name = "LNameSort", .caption = "Метод Шелла", .left = 159, .top = 0, .width = 130, .height = 27, .font = kComic19, .color = kGrey},
       {.name = "Label3", .caption = "Число элементов", .left = 571, .top = 5, .width = 150, .height = 22, .font = kTimes19},
       {.name = "LabelN", .caption = "N = 19", .left = 738, .top = 5, .width = 55, .height = 22, .font = kTimes19},
@@ -62,7 +62,7 @@ WindowLayout MakeLayout() {
       {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 60, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
   };
-  const std::vector<ControlSpec> tail = {
+  const std::vector<LayoutRow> tail = {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
       {.name = "Image20", .kind = ControlKind::Picture, .parent = "Panel1", .left = 932, .top = 340, .width = 50, .height = 50, .visible = false},
       {.name = "LParametrs", .parent = "Panel1", .caption = "", .left = 8, .top = 336, .width = 6, .height = 13, .visible = false, .autoSize = true},

@@ -11,7 +11,7 @@ constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
 WindowLayout MakeLayout() {
   // The markers and braces start empty, and so unseen, where the first pass will put them.
   // clang-format off
-  const std::vector<ControlSpec> head = {
+  const std::vector<LayoutRow> head = {
       {.name = "Label2", .caption = "Метод пузырька", .left = 158, .top = 0, .width = 152, .height = 27, .font = kComic19, .color = kGrey},
       {.name = "Label3", .caption = "Число элементов", .left = 559, .top = 5, .width = 150, .height = 22, .font = kTimes19},
       {.name = "LabelN", .caption = "N = 15", .left = 720, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
@@ -26,7 +26,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 718, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 665, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
-  const std::vector<ControlSpec> tail = {
+  const std::vector<LayoutRow> tail = {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 105, .top = 313, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 713, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .left = 1, .top = 434, .width = 799, .height = 41, .border = Border::Single},

@@ -34,8 +34,8 @@ const RowTexts& Texts() {
 }
 
 // One count label above each tile, "0" in grey until the first new array shows it.
-std::vector<ControlSpec> CountLabelRows(const BoardParams& params) {
-  std::vector<ControlSpec> rows;
+std::vector<LayoutRow> CountLabelRows(const BoardParams& params) {
+  std::vector<LayoutRow> rows;
   for (int k = 1; k <= kLabelRows; ++k) {
     rows.push_back({.name = Texts().countNames[k],
                     .parent = "Panel1",
@@ -53,8 +53,8 @@ std::vector<ControlSpec> CountLabelRows(const BoardParams& params) {
 }
 
 // The numbers of the places of the new row, below it.
-std::vector<ControlSpec> PositionLabelRows(const BoardParams& params) {
-  std::vector<ControlSpec> rows;
+std::vector<LayoutRow> PositionLabelRows(const BoardParams& params) {
+  std::vector<LayoutRow> rows;
   for (int c = 1; c <= kLabelRows; ++c) {
     rows.push_back({.name = Texts().positionNames[c],
                     .parent = "Panel1",
@@ -73,7 +73,7 @@ std::vector<ControlSpec> PositionLabelRows(const BoardParams& params) {
 
 WindowLayout MakeLayout() {
   // clang-format off
-  const std::vector<ControlSpec> head = {
+  const std::vector<LayoutRow> head = {
       {.name = "LNameSort", .caption = "Метод подсчета", .left = 144, .top = 0, .width = 150, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
       {.name = "Label1", .caption = "Число элементов", .left = 561, .top = 5, .width = 150, .height = 22, .font = kTimes19},
       {.name = "LabelN", .caption = "N = 15", .left = 727, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
@@ -91,7 +91,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 472, .top = 12, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
-  const std::vector<ControlSpec> tail = {
+  const std::vector<LayoutRow> tail = {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 769, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 1, .top = 431, .width = 799, .height = 41, .border = Border::Single},

@@ -6,7 +6,7 @@ constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19};
 
 WindowLayout MakeLayout() {
   // clang-format off
-  std::vector<ControlSpec> rows = {
+  std::vector<LayoutRow> rows = {
       {.name = "LabelN", .caption = "Задайте количество элементов", .left = 7, .top = 18, .width = 246, .height = 21, .font = kTimes19},
       {.name = "Label1", .caption = "от 2 до 15", .left = 90, .top = 44, .width = 80, .height = 21, .font = kTimes19},
       {.name = "Edit1", .kind = ControlKind::Edit, .caption = "15", .left = 112, .top = 78, .width = 33, .height = 30, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true}, .tabOrder = 0},

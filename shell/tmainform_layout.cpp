@@ -7,7 +7,7 @@ constexpr Font kCredit19{.face = "Monotype Corsiva", .pixelSize = 19, .bold = tr
 
 WindowLayout MakeLayout() {
   // clang-format off
-  std::vector<ControlSpec> rows = {
+  std::vector<LayoutRow> rows = {
       {.name = "Label1", .caption = "Демонстрационная программа сортировок", .left = 22, .top = 6, .width = 689, .height = 57, .font = Font{.face = "Monotype Corsiva", .pixelSize = 37, .bold = true, .italic = true}, .color = kNavy},
       {.name = "Label2", .caption = "Выберите метод:", .left = 237, .top = 60, .width = 297, .height = 49, .font = Font{.face = "Monotype Corsiva", .pixelSize = 32, .bold = true, .italic = true, .underline = true}, .color = kPurple},
       {.name = "BitBtn6", .kind = ControlKind::Button, .caption = "1. Метод подсчета", .left = 88, .top = 112, .width = 521, .height = 41, .font = kMethodButton, .tabOrder = 7},

@@ -11,18 +11,18 @@ std::string Describe(const Control& control) {
   return std::string(WindowName(control.window)) + " " + control.name;
 }
 
-ControlState StateFromLayout(const ControlSpec& spec) {
+ControlState StateFromLayout(const LayoutRow& row) {
   ControlState state;
-  state.name = spec.name;
-  state.kind = spec.kind;
-  state.parent = spec.parent;
-  state.caption = spec.caption;
-  state.enabled = spec.enabled;
-  state.visible = spec.visible;
-  state.left = spec.left;
-  state.top = spec.top;
-  state.color = spec.color;
-  state.maxLength = spec.maxLength;
+  state.name = row.name;
+  state.kind = row.kind;
+  state.parent = row.parent;
+  state.caption = row.caption;
+  state.enabled = row.enabled;
+  state.visible = row.visible;
+  state.left = row.left;
+  state.top = row.top;
+  state.color = row.color;
+  state.maxLength = row.maxLength;
   return state;
 }
 
@@ -44,7 +44,7 @@ void HeadlessHost::Realize(Window& window) {
   self.left = layout.left;
   self.top = layout.top;
   state.controls.push_back(std::move(self));
-  for (const ControlSpec& spec : layout.controls) state.controls.push_back(StateFromLayout(spec));
+  for (const LayoutRow& row : layout.controls) state.controls.push_back(StateFromLayout(row));
   windows_.emplace(id, std::move(state));
 }
 

@@ -73,9 +73,9 @@ class EventSource {
 
   std::vector<std::string> InputControls(const Window& window) {
     std::vector<std::string> names;
-    for (const ControlSpec& spec : window.Layout().controls) {
-      if (spec.kind != ControlKind::Timer && spec.kind != ControlKind::MenuItem) {
-        names.emplace_back(spec.name);
+    for (const LayoutRow& row : window.Layout().controls) {
+      if (row.kind != ControlKind::Timer && row.kind != ControlKind::MenuItem) {
+        names.emplace_back(row.name);
       }
     }
     return names;

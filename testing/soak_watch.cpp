@@ -230,7 +230,7 @@ std::optional<std::string> SoakWatch::CheckBoard(const HeadlessHost& host, Windo
   memory.exchanges = exchanges;
 
   const WindowLayout& layout = logic.Layout();
-  const ControlSpec* panel = layout.Find("Panel1");
+  const LayoutRow* panel = layout.Find("Panel1");
   for (int k = 1; k <= params.tileCount; ++k) {
     const ControlState* tile = host.Find(window, Tile(k));
     if (tile->left < 0 || tile->left + 50 > panel->width || tile->top < 0 ||

@@ -44,7 +44,7 @@ void QtHost::SetCaption(const Control& control, std::string_view text) {
     return;
   }
   const QtControl& found = Find(control);
-  switch (found.spec->kind) {
+  switch (found.row->kind) {
     case ControlKind::Label:
       static_cast<QtLabel*>(found.widget)->SetCaption(caption);
       return;
@@ -65,7 +65,7 @@ void QtHost::SetCaption(const Control& control, std::string_view text) {
 std::string QtHost::GetCaption(const Control& control) const {
   if (control.IsWindow()) return WidgetOf(control)->windowTitle().toStdString();
   const QtControl& found = Find(control);
-  switch (found.spec->kind) {
+  switch (found.row->kind) {
     case ControlKind::Label:
       return static_cast<QLabel*>(found.widget)->text().toStdString();
     case ControlKind::Button:
@@ -131,7 +131,7 @@ void QtHost::SetTop(const Control& control, int pixels) {
 
 void QtHost::LoadPicture(const Control& pictureBox, std::string_view path) {
   const QtControl& found = Find(pictureBox);
-  if (found.spec->kind != ControlKind::Picture) throw Misuse(pictureBox, "is no picture box");
+  if (found.row->kind != ControlKind::Picture) throw Misuse(pictureBox, "is no picture box");
   const DecodedPicture picture = LoadJpegFile(std::string(path));
   const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                      QImage::Format_RGB888);

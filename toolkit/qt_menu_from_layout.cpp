@@ -9,17 +9,17 @@
 namespace {
 
 bool HasChildren(const WindowLayout& layout, std::string_view item) {
-  for (const ControlSpec& row : layout.controls) {
+  for (const LayoutRow& row : layout.controls) {
     if (row.kind == ControlKind::MenuItem && row.parent == item) return true;
   }
   return false;
 }
 
-void Register(QtControlTable& controls, const ControlSpec& row, QAction* action) {
+void Register(QtControlTable& controls, const LayoutRow& row, QAction* action) {
   action->setObjectName(ToQString(row.name));
   action->setVisible(row.visible);
   action->setEnabled(row.enabled);
-  controls[std::string(row.name)] = QtControl{.spec = &row, .action = action};
+  controls[std::string(row.name)] = QtControl{.row = &row, .action = action};
 }
 
 void ConnectClick(QAction* action, WindowId window, std::string_view name,
@@ -33,7 +33,7 @@ void ConnectClick(QAction* action, WindowId window, std::string_view name,
 // becomes a submenu.
 void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
               const DeliverFunction& deliver, QtControlTable& controls) {
-  for (const ControlSpec& row : layout.controls) {
+  for (const LayoutRow& row : layout.controls) {
     if (row.kind != ControlKind::MenuItem || row.parent != parent) continue;
     if (row.caption == "-") {
       Register(controls, row, menu->addSeparator());
@@ -54,7 +54,7 @@ void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
                        QtControlTable& controls) {
   QMenuBar* bar = nullptr;
-  for (const ControlSpec& row : layout.controls) {
+  for (const LayoutRow& row : layout.controls) {
     if (row.kind != ControlKind::MenuItem || !row.parent.empty()) continue;
     if (bar == nullptr) {
       bar = new QMenuBar(window);

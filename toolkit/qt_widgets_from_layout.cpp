@@ -39,13 +39,13 @@ bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::Button || kind == ControlKind::Edit;
 }
 
-std::logic_error LayoutFault(const WindowLayout& layout, const ControlSpec& row,
+std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
                              const std::string& what) {
   return std::logic_error(std::string(WindowName(layout.id)) + "." + std::string(row.name) + ": " +
                           what);
 }
 
-QWidget* CreateWidget(const BuildContext& context, const ControlSpec& row, QWidget* parent) {
+QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget* parent) {
   const WindowId window = context.layout.id;
   const QString caption = ToQString(row.caption);
   switch (row.kind) {
@@ -97,11 +97,11 @@ QWidget* CreateWidget(const BuildContext& context, const ControlSpec& row, QWidg
   throw LayoutFault(context.layout, row, "not a widget");
 }
 
-QWidget* BuildControl(const BuildContext& context, const ControlSpec& row, int depth = 0);
+QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int depth = 0);
 
-QWidget* ParentWidget(const BuildContext& context, const ControlSpec& row, int depth) {
+QWidget* ParentWidget(const BuildContext& context, const LayoutRow& row, int depth) {
   if (row.parent.empty()) return context.client;
-  const ControlSpec* parent = context.layout.Find(row.parent);
+  const LayoutRow* parent = context.layout.Find(row.parent);
   if (parent == nullptr || parent->kind != ControlKind::Panel) {
     throw LayoutFault(
         context.layout, row,
@@ -114,7 +114,7 @@ QWidget* ParentWidget(const BuildContext& context, const ControlSpec& row, int d
 }
 
 // Builds the control once, its parent panel first when the table names it later.
-QWidget* BuildControl(const BuildContext& context, const ControlSpec& row, int depth) {
+QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int depth) {
   QtControlTable& controls = context.built.controls;
   if (auto found = controls.find(row.name); found != controls.end()) return found->second.widget;
   QWidget* parent = ParentWidget(context, row, depth);
@@ -128,11 +128,11 @@ QWidget* BuildControl(const BuildContext& context, const ControlSpec& row, int d
   if (TakesFocus(row.kind) && row.tabOrder < 0) widget->setFocusPolicy(Qt::ClickFocus);
   widget->setEnabled(row.enabled);
   if (!row.visible) widget->hide();
-  controls[std::string(row.name)] = QtControl{.spec = &row, .widget = widget};
+  controls[std::string(row.name)] = QtControl{.row = &row, .widget = widget};
   return widget;
 }
 
-void BuildTimer(const BuildContext& context, const ControlSpec& row) {
+void BuildTimer(const BuildContext& context, const LayoutRow& row) {
   auto* timer = new QTimer(context.built.window.get());
   timer->setObjectName(ToQString(row.name));
   timer->setInterval(std::max(row.intervalMs, kShortestTimerIntervalMs));
@@ -140,24 +140,22 @@ void BuildTimer(const BuildContext& context, const ControlSpec& row) {
   QObject::connect(timer, &QTimer::timeout,
                    [deliver = context.deliver, window = context.layout.id,
                     name = std::string(row.name)] { deliver(window, EventKind::Tick, name, 0); });
-  context.built.controls[std::string(row.name)] = QtControl{.spec = &row, .timer = timer};
+  context.built.controls[std::string(row.name)] = QtControl{.row = &row, .timer = timer};
 }
 
 // The focusable controls whose parent is `parent`, in keyboard order; a panel stands for the
 // controls inside it.
 void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
                          std::vector<QWidget*>& order) {
-  std::vector<const ControlSpec*> rows;
-  for (const ControlSpec& row : context.layout.controls) {
+  std::vector<const LayoutRow*> rows;
+  for (const LayoutRow& row : context.layout.controls) {
     if (row.parent != parent || !IsWidgetKind(row.kind)) continue;
     if (row.tabOrder >= 0 || row.kind == ControlKind::Panel) rows.push_back(&row);
   }
-  const auto key = [](const ControlSpec* row) {
-    return row->tabOrder < 0 ? INT_MAX : row->tabOrder;
-  };
+  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
   std::stable_sort(rows.begin(), rows.end(),
-                   [&](const ControlSpec* a, const ControlSpec* b) { return key(a) < key(b); });
-  for (const ControlSpec* row : rows) {
+                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
+  for (const LayoutRow* row : rows) {
     if (row->kind == ControlKind::Panel) {
       AppendKeyboardOrder(context, row->name, order);
     } else if (TakesFocus(row->kind)) {
@@ -188,11 +186,11 @@ QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& del
   window->move(layout.left, layout.top);
 
   const BuildContext context{layout, deliver, router, built, client};
-  for (const ControlSpec& row : layout.controls) {
+  for (const LayoutRow& row : layout.controls) {
     if (IsWidgetKind(row.kind)) BuildControl(context, row);
     if (row.kind == ControlKind::Timer) BuildTimer(context, row);
   }
-  for (const ControlSpec& row : layout.controls) {
+  for (const LayoutRow& row : layout.controls) {
     if (IsWindowedKind(row.kind)) built.controls.at(std::string(row.name)).widget->raise();
   }
   std::vector<QWidget*> keyboardOrder;

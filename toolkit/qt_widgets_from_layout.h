@@ -15,7 +15,7 @@ class QTimer;
 
 // The Qt object behind one row of a layout table.
 struct QtControl {
-  const ControlSpec* spec = nullptr;
+  const LayoutRow* row = nullptr;
   QWidget* widget = nullptr;  // labels, buttons, picture boxes, panels, edit fields
   QTimer* timer = nullptr;
   QAction* action = nullptr;  // menu items

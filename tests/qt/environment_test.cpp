@@ -127,7 +127,7 @@ class EnvironmentTest : public QObject {
   // A learner would see neither an animation going on nor a tile off its place in the row.
   void ExpectAtRest(WindowId id) {
     const WindowLayout& layout = program_->Get(id).Layout();
-    for (const ControlSpec& row : layout.controls) {
+    for (const LayoutRow& row : layout.controls) {
       const Control control(id, std::string(row.name));
       const std::string where = std::string(WindowName(id)) + " " + std::string(row.name);
       if (row.kind == ControlKind::Timer) {

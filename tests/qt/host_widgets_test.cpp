@@ -153,8 +153,13 @@ class HostWidgetsTest : public QObject {
   void buttonsShowAHandCursorAndEditsKeepTheirLimit() {
     QCOMPARE(Child("BBegin")->cursor().shape(), Qt::PointingHandCursor);
     auto* edit = Child<QLineEdit>("Edit1");
-    QCOMPARE(edit->maxLength(), 5);
     QCOMPARE(edit->text(), QString("15"));
+    QVERIFY(edit->validator() != nullptr);
+    QString six = "123456";
+    QString five = "12345";
+    int position = 0;
+    QCOMPARE(edit->validator()->validate(six, position), QValidator::Invalid);
+    QCOMPARE(edit->validator()->validate(five, position), QValidator::Acceptable);
   }
 
   void layoutFontsAreSubstitutedWithPixelSizes() {

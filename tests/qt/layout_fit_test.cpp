@@ -15,9 +15,9 @@ class LayoutFitTest : public QObject {
 
  private:
   // The width of a row's parent: a panel of the layout, or the window's client area.
-  static int ParentWidth(const WindowLayout& layout, const ControlSpec& row) {
+  static int ParentWidth(const WindowLayout& layout, const LayoutRow& row) {
     if (row.parent.empty()) return layout.clientWidth;
-    const ControlSpec* parent = layout.Find(row.parent);
+    const LayoutRow* parent = layout.Find(row.parent);
     return parent != nullptr ? parent->width : layout.clientWidth;
   }
 
@@ -27,7 +27,7 @@ class LayoutFitTest : public QObject {
     Program program(host);
     for (WindowId id : kCreationOrder) {
       const WindowLayout& layout = program.Get(id).Layout();
-      for (const ControlSpec& row : layout.controls) {
+      for (const LayoutRow& row : layout.controls) {
         if (row.caption.empty()) continue;
         const bool isLabel = row.kind == ControlKind::Label;
         const bool isButton = row.kind == ControlKind::Button;

@@ -29,8 +29,8 @@ struct SlotCase {
 TEST(BoardParams, placesTheSlotsOfEachWindow) {
   HeadlessHost host;
   const SlotCase cases[] = {
-      {WindowId::TForm7, 1, 32},  {WindowId::TForm1, 1, 24},  {WindowId::TForm5, 1, 24},
-      {WindowId::TForm6, 1, 24},  {WindowId::TForm2, 1, 24},  {WindowId::TForm3, 1, 24},
+      {WindowId::TForm7, 1, 32},   {WindowId::TForm1, 1, 24},   {WindowId::TForm5, 1, 24},
+      {WindowId::TForm6, 1, 24},   {WindowId::TForm2, 1, 24},   {WindowId::TForm3, 1, 24},
       {WindowId::TForm7, 15, 732}, {WindowId::TForm1, 15, 724}, {WindowId::TForm3, 19, 924},
   };
   for (const SlotCase& c : cases) {
@@ -41,8 +41,8 @@ TEST(BoardParams, placesTheSlotsOfEachWindow) {
 }
 
 TEST(BoardParams, givesEveryDemonstrationItsTilesAndCount) {
-  for (WindowId window : {WindowId::TForm7, WindowId::TForm1, WindowId::TForm5, WindowId::TForm6,
-                          WindowId::TForm2}) {
+  for (WindowId window :
+       {WindowId::TForm7, WindowId::TForm1, WindowId::TForm5, WindowId::TForm6, WindowId::TForm2}) {
     EXPECT_EQ(ParamsOf(window).tileCount, 15) << WindowName(window);
     EXPECT_TRUE(ParamsOf(window).hasChangeN) << WindowName(window);
   }
