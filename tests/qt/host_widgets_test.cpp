@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 #include <QtTest>
 #include <memory>
 
