@@ -1,5 +1,6 @@
 #include "testing/soak_run.h"
 
+#include <optional>
 #include <random>
 
 #include "board/board_params.h"
@@ -172,6 +173,32 @@ class EventSource {
             .number = count};
   }
 
+  // Percent of a window's events that follow its enabled path. Shell's method needs hundreds
+  // of steps and animation ticks on its 19 elements: with blind clicks alone its runs never get
+  // past the middle stages before a new array, so they are pushed along far more.
+  static int ProgressShare(WindowId w) { return w == WindowId::TForm3 ? 60 : 0; }
+
+  // A tick of the running animation (often only part of it, so that clicks land mid-way), a
+  // click on the enabled step button, or a new array when there is none.
+  SoakEvent ProgressEvent(const HeadlessHost& host, WindowId w) {
+    const BoardParams& params = ParamsOf(w);
+    for (const TimerParams& timer : params.timers) {
+      if (!host.Find(w, timer.name)->running) continue;
+      const int count = Chance(50) ? Uniform(1, 3) : Uniform(1, 150);
+      return SoakEvent{.action = SoakAction::Tick,
+                       .window = w,
+                       .name = std::string(timer.name),
+                       .number = count};
+    }
+    std::vector<std::string> enabled;
+    for (const StepButton& button : params.stepButtons)
+      if (host.Find(w, button.name)->enabled) enabled.emplace_back(button.name);
+    // Nothing to step: before the first array and after the banner the path goes on with a
+    // new array.
+    if (enabled.empty()) return SoakEvent{.action = SoakAction::Menu, .window = w, .name = "N2"};
+    return SoakEvent{.action = SoakAction::Click, .window = w, .name = Pick(enabled)};
+  }
+
   SoakEvent DemoEvent(const HeadlessHost& host, WindowId w) {
     const BoardParams& params = ParamsOf(w);
     const bool navigation = focus_ != w;
@@ -184,6 +211,9 @@ class EventSource {
     if (Rare(w == WindowId::TForm3 ? 2 : 10))
       return {.action = SoakAction::Menu, .window = w, .name = "N2"};
     if (Rare(5)) return {.action = SoakAction::Menu, .window = w, .name = "N4"};
+    if (w == focus_ && Chance(ProgressShare(w))) {
+      return ProgressEvent(host, w);
+    }
     const int roll = Uniform(0, 99);
     const std::string step(Pick(params.stepButtons).name);
     if (roll < 45) return {.action = SoakAction::Click, .window = w, .name = step};
