@@ -106,6 +106,15 @@ std::vector<LayoutRow> TileRows(const BoardParams& params) {
   return rows;
 }
 
+std::vector<LayoutRow> TimerRows(const BoardParams& params) {
+  std::vector<LayoutRow> rows;
+  for (const TimerParams& timer : params.timers) {
+    rows.push_back(
+        {.name = timer.name, .kind = ControlKind::Timer, .intervalMs = timer.intervalMs});
+  }
+  return rows;
+}
+
 std::vector<LayoutRow> Concat(std::vector<LayoutRow> rows,
                               const std::vector<std::vector<LayoutRow>>& more) {
   for (const auto& part : more) rows.insert(rows.end(), part.begin(), part.end());

@@ -48,6 +48,9 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN);
 // The rows of the tile row `Image1` .. `ImageT` on `Panel1`, each in its slot.
 std::vector<LayoutRow> TileRows(const BoardParams& params);
 
+// The rows of the window's animation timers, stopped, with their intervals.
+std::vector<LayoutRow> TimerRows(const BoardParams& params);
+
 // A layout table followed by generated rows.
 std::vector<LayoutRow> Concat(std::vector<LayoutRow> rows,
                               const std::vector<std::vector<LayoutRow>>& more);

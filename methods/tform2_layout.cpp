@@ -40,7 +40,6 @@ WindowLayout MakeLayout() {
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 470, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19},
       {.name = "LPeres", .parent = "Panel2", .caption = "0", .left = 718, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
-      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 5},
   };
   // clang-format on
   const BoardParams& params = ParamsOf(WindowId::TForm2);
@@ -50,7 +49,8 @@ WindowLayout MakeLayout() {
       .clientWidth = 801,
       .clientHeight = 470,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(
+          head, {TileRows(params), tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -40,9 +40,6 @@ WindowLayout MakeLayout() {
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 478, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres", .parent = "Panel2", .caption = "", .left = 726, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
-      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 5},
-      {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 5},
-      {.name = "Timer3", .kind = ControlKind::Timer, .intervalMs = 5},
   };
   // clang-format on
   const BoardParams& params = ParamsOf(WindowId::TForm6);
@@ -53,7 +50,8 @@ WindowLayout MakeLayout() {
       .clientHeight = 474,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(
+          head, {TileRows(params), tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

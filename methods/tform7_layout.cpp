@@ -98,8 +98,6 @@ WindowLayout MakeLayout() {
       {.name = "Label21", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 472, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
-      {.name = "Timer1", .kind = ControlKind::Timer, .intervalMs = 2},
-      {.name = "Timer2", .kind = ControlKind::Timer, .intervalMs = 5},
   };
   // clang-format on
   const BoardParams& params = ParamsOf(WindowId::TForm7);
@@ -110,7 +108,7 @@ WindowLayout MakeLayout() {
       .clientHeight = 508,
       .hasIcon = true,
       .controls = Concat(head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params),
-                                tail, DemoMenuRows(params.hasChangeN)}),
+                                tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -5,6 +5,7 @@
 #include "board/demo_board.h"
 #include "board/element_picture.h"
 #include "methods/tform1.h"
+#include "shell/program.h"
 #include "testing/headless_host.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST(BoardParams, givesEveryDemonstrationItsTilesAndCount) {
   EXPECT_FALSE(ParamsOf(WindowId::TForm7).hasExchangeCounter);
   EXPECT_EQ(ParamsOf(WindowId::TForm5).countersAfterNewArray, "0");
   EXPECT_THROW(ParamsOf(WindowId::TForm4), std::logic_error);
+}
+
+TEST(BoardParams, everyDemonstrationLayoutHoldsItsTimersWithTheirIntervals) {
+  HeadlessHost host;
+  Program program(host);
+  const struct {
+    WindowId window;
+    std::vector<std::pair<std::string, int>> timers;
+  } cases[] = {
+      {WindowId::TForm7, {{"Timer1", 2}, {"Timer2", 5}}},
+      {WindowId::TForm1, {{"Timer1", 1}}},
+      {WindowId::TForm5, {{"Timer1", 1}}},
+      {WindowId::TForm6, {{"Timer1", 5}, {"Timer2", 5}, {"Timer3", 5}}},
+      {WindowId::TForm2, {{"Timer1", 5}}},
+      {WindowId::TForm3, {{"Timer1", 1}, {"Timer2", 1}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::pair<std::string, int>> found;
+    for (const LayoutRow& row : program.Get(c.window).Layout().controls) {
+      if (row.kind == ControlKind::Timer) found.emplace_back(row.name, row.intervalMs);
+    }
+    EXPECT_EQ(found, c.timers) << WindowName(c.window);
+  }
 }
 
 // The straight selection window, realized on the headless host, with its board reachable.
