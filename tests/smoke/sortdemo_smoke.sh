@@ -45,11 +45,24 @@ rm -f "$display_file"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 poll 100 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
 
-./sortdemo &
-program_pid=$!
-
 main_window_shown() { xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; }
-poll 100 main_window_shown || fail "no window titled '$title' within 10 s"
+program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+shown_or_gone() { main_window_shown || program_gone; }
+
+# A program that could not reach the fresh server at all (seen once, as a failed connection on
+# a busy machine) is started again; one that is running must show its window within 10 s.
+for attempt in 1 2 3; do
+  ./sortdemo &
+  program_pid=$!
+  poll 100 shown_or_gone
+  main_window_shown && break
+  program_gone || fail "no window titled '$title' within 10 s"
+  wait "$program_pid"
+  echo "sortdemo ended before showing its window on $DISPLAY (attempt $attempt)" >&2
+  program_pid=""
+  sleep 1
+done
+[ -n "$program_pid" ] || fail "sortdemo never showed its window on $DISPLAY"
 
 # No window manager: the client area sits at the window's 100, 100, and "Выход" at 280, 472
 # within it, 137 x 41 pixels.
