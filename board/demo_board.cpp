@@ -7,11 +7,14 @@
 #include "board/integer_text.h"
 #include "board/window_placement.h"
 
+std::string TileName(int k) {
+  return "Image" + std::to_string(k);
+}
+
 DemoBoard::DemoBoard(WindowId window, BoardView& view)
     : window_(window), view_(view), params_(ParamsOf(window)) {
   tiles.emplace_back(window_, "");
-  for (int k = 1; k <= params_.tileCount; ++k)
-    tiles.emplace_back(window_, "Image" + std::to_string(k));
+  for (int k = 1; k <= params_.tileCount; ++k) tiles.emplace_back(window_, TileName(k));
 }
 
 Control DemoBoard::Named(std::string_view name) const {

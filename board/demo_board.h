@@ -9,6 +9,9 @@
 #include "board/board_view.h"
 #include "board/control.h"
 
+// The name of the picture box of tile k: "Image1", "Image2", ...
+std::string TileName(int k);
+
 // What every demonstration window keeps in the same shape: the array, its count, the tile row,
 // the counters and the animation step, with the operations the step machines drive it by.
 class DemoBoard {

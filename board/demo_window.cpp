@@ -87,15 +87,9 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
 }
 
 std::vector<LayoutRow> TileRows(const BoardParams& params) {
-  // Names must outlive the layout, which keeps string_views.
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    for (int k = 1; k <= kBoardCapacity; ++k) all.push_back("Image" + std::to_string(k));
-    return all;
-  }();
   std::vector<LayoutRow> rows;
   for (int k = 1; k <= params.tileCount; ++k) {
-    rows.push_back({.name = names[k - 1],
+    rows.push_back({.name = KeptText(TileName(k)),
                     .kind = ControlKind::Picture,
                     .parent = "Panel1",
                     .left = 50 * k + params.slotOffset,

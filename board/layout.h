@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct LayoutRow {
   int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
   TextAlign align = TextAlign::Left;
 };
+
+// Keeps a generated name or caption for the program's life and returns a view of it: layout
+// rows hold string_views.
+std::string_view KeptText(std::string text);
 
 // A window's layout: positions of controls are in their parent's client coordinates; the
 // window's client area (below its menu bar, if any) is `clientWidth` x `clientHeight`.

@@ -4,10 +4,6 @@
 
 namespace {
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 const Binding<TForm1> kBindings[] = {
     {"", EventKind::Create, &TForm1::FormCreate},
     {"BBegin", EventKind::Click, &TForm1::BBeginClick},
@@ -28,7 +24,7 @@ bool TForm1::Handle(EventKind kind, std::string_view source, int key) {
 
 void TForm1::FormCreate() {
   board_.Create();
-  view_.SetCaption(Ctl("LabelN"), "N = " + Str(board_.N));
+  view_.SetCaption(Ctl("LabelN"), "N = " + std::to_string(board_.N));
 }
 
 void TForm1::StartStepMachine() {
@@ -38,8 +34,9 @@ void TForm1::StartStepMachine() {
 
 // The start of a pass: the search begins at A[i].
 void TForm1::BBeginClick() {
-  view_.SetCaption(Ctl("LComment"), "Идет поиск минимального эл-та в диапазоне с A[" + Str(i + 1) +
-                                        "] - A[" + Str(board_.N) + "]");
+  view_.SetCaption(Ctl("LComment"), "Идет поиск минимального эл-та в диапазоне с A[" +
+                                        std::to_string(i + 1) + "] - A[" +
+                                        std::to_string(board_.N) + "]");
   ++i;
   min = board_.A[i];
   k = i;
@@ -75,8 +72,8 @@ void TForm1::BPoiskClick() {
 }
 
 void TForm1::BZamenaClick() {
-  view_.SetCaption(Ctl("LComment"),
-                   "Производится замена элементов A[" + Str(i) + "] и A[" + Str(k) + "]");
+  view_.SetCaption(Ctl("LComment"), "Производится замена элементов A[" + std::to_string(i) +
+                                        "] и A[" + std::to_string(k) + "]");
   board_.CountExchange();
   board_.A[k] = board_.A[i];
   board_.A[i] = min;
@@ -136,11 +133,12 @@ void TForm1::BBeginMouseMove() {
     view_.SetCaption(Ctl("LComment"), "Начать выполнение программы сортировки массива A");
   } else {
     view_.SetCaption(Ctl("LComment"), "Перейти к этапу посика мин. эл-та в диапазоне с A[" +
-                                          Str(i + 1) + "] - A[" + Str(board_.N) + "]");
+                                          std::to_string(i + 1) + "] - A[" +
+                                          std::to_string(board_.N) + "]");
   }
 }
 
 void TForm1::BZamenaMouseMove() {
-  view_.SetCaption(Ctl("LComment"),
-                   "Поменять местами элементы A[" + Str(i) + "] и A[" + Str(k) + "]");
+  view_.SetCaption(Ctl("LComment"), "Поменять местами элементы A[" + std::to_string(i) + "] и A[" +
+                                        std::to_string(k) + "]");
 }

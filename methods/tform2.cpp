@@ -9,10 +9,6 @@ namespace {
 // The inserted tile travels along this Top, above the row.
 constexpr int kTravelTop = 160;
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 const Binding<TForm2> kBindings[] = {
     {"", EventKind::Create, &TForm2::FormCreate},
     {"BBegin", EventKind::Click, &TForm2::BBeginClick},
@@ -46,8 +42,8 @@ void TForm2::StartStepMachine() {
 
 // Takes the next element out and opens its search over the whole ordered part A[1..i-1].
 void TForm2::BBeginClick() {
-  view_.SetCaption(Ctl("LComment"), "Сортируем массив в диапазоне A[" + Str(1) + "] - A[" +
-                                        Str(insertIndex + 1) + "]");
+  view_.SetCaption(Ctl("LComment"), "Сортируем массив в диапазоне A[" + std::to_string(1) +
+                                        "] - A[" + std::to_string(insertIndex + 1) + "]");
   view_.SetVisible(Ctl("LLeft"), true);
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
@@ -61,8 +57,8 @@ void TForm2::BBeginClick() {
   view_.SetEnabled(Ctl("BPlace"), true);
   middleIndex = (leftBound + rightBound) / 2;
   board_.PlaceLabelKrug(middleIndex);
-  view_.SetCaption(Ctl("Label5"), "A[ " + Str(insertIndex) + " ] сравним");
-  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(insertIndex) + " ] сравним");
+  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + std::to_string(insertIndex) + "]");
   // The picture goes last: if it cannot be loaded, the search has still begun properly.
   board_.ShowInImageMin(board_.A[middleIndex], middleIndex);
 }
@@ -70,9 +66,9 @@ void TForm2::BBeginClick() {
 // One comparison: equal values send the search right, so equal elements keep their order.
 void TForm2::BPlaceClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
-  view_.SetCaption(Ctl("LComment"), "Сравнили эл-ты: A[" + Str(middleIndex) + "] и A[" +
-                                        Str(insertIndex) + "]. Место найдено.");
-  view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(middleIndex) + " ]");
+  view_.SetCaption(Ctl("LComment"), "Сравнили эл-ты: A[" + std::to_string(middleIndex) + "] и A[" +
+                                        std::to_string(insertIndex) + "]. Место найдено.");
+  view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(middleIndex) + " ]");
   if (board_.A[middleIndex] > insertValue) {
     rightBound = middleIndex - 1;
   } else {
@@ -161,12 +157,12 @@ void TForm2::EndInsertion() {
 }
 
 void TForm2::BPlaceMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + Str(insertIndex) +
-                                        "] в диапазоне от 1-го до " + Str(insertIndex - 1) +
-                                        " элемента.");
+  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + std::to_string(insertIndex) +
+                                        "] в диапазоне от 1-го до " +
+                                        std::to_string(insertIndex - 1) + " элемента.");
 }
 
 void TForm2::BZamenaMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + Str(insertIndex) +
-                                        "] на найденное место " + Str(middleIndex + 1));
+  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + std::to_string(insertIndex) +
+                                        "] на найденное место " + std::to_string(middleIndex + 1));
 }

@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 const Binding<TForm3> kBindings[] = {
     {"", EventKind::Create, &TForm3::FormCreate},
     {"BBegin", EventKind::Click, &TForm3::BBeginClick},
@@ -31,8 +27,7 @@ std::unique_ptr<Window> MakeTForm3(BoardView& view) {
 
 TForm3::TForm3(BoardView& view) : DemoWindow(WindowId::TForm3, view) {
   groupMarks.push_back(Ctl(""));
-  for (int q = 1; q <= kElementCount; ++q)
-    groupMarks.push_back(Ctl((q < 10 ? "L0" : "L") + Str(q)));
+  for (int q = 1; q <= kElementCount; ++q) groupMarks.push_back(Ctl(GroupMarkName(q)));
 }
 
 bool TForm3::Handle(EventKind kind, std::string_view source, int key) {
@@ -41,7 +36,7 @@ bool TForm3::Handle(EventKind kind, std::string_view source, int key) {
 
 void TForm3::FormCreate() {
   board_.Create();
-  for (int q = 1; q <= kElementCount; ++q) view_.SetVisible(groupMarks[q], false);
+  HideGroupMarks();
 }
 
 void TForm3::StartStepMachine() {
@@ -51,7 +46,7 @@ void TForm3::StartStepMachine() {
   stageCount = std::bit_width(static_cast<unsigned>(kElementCount)) - 1;
   stagesLeft = stageCount + 1;
   p = 0;
-  for (int q = 1; q <= kElementCount; ++q) view_.SetVisible(groupMarks[q], false);
+  HideGroupMarks();
 }
 
 // The start of the next stage: its step h splits the array into h groups.
@@ -65,8 +60,8 @@ void TForm3::BBeginClick() {
   if (stagesLeft != 0) h = StepForStage(stagesLeft);
   p = 0;
   view_.SetCaption(Ctl("BB2"), "Группировка");
-  view_.SetCaption(Ctl("LShag"), "Этап №" + Str(stage) + "  Шаг=" + Str(h));
-  view_.SetCaption(Ctl("BBegin"), "Этап №" + Str(stage + 1));
+  view_.SetCaption(Ctl("LShag"), "Этап №" + std::to_string(stage) + "  Шаг=" + std::to_string(h));
+  view_.SetCaption(Ctl("BBegin"), "Этап №" + std::to_string(stage + 1));
   view_.SetEnabled(Ctl("BBegin"), false);
   if (stagesLeft > 0) view_.SetEnabled(Ctl("BB2"), true);
   ShowDiagnostics();
@@ -117,10 +112,11 @@ void TForm3::BB3Click() {
   l = i - h;
   board_.PlaceLabelKrugK(i);
   if (l > 0) {
-    view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + Str(i) + "]");
-    view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(l) + " ]");
-    view_.SetCaption(Ctl("LComment"), "Сравниваем A[" + Str(i) + "]=" + Str(board_.A[i]) + " и A[" +
-                                          Str(l) + "]=" + Str(board_.A[l]));
+    view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + std::to_string(i) + "]");
+    view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(l) + " ]");
+    view_.SetCaption(Ctl("LComment"), "Сравниваем A[" + std::to_string(i) +
+                                          "]=" + std::to_string(board_.A[i]) + " и A[" +
+                                          std::to_string(l) + "]=" + std::to_string(board_.A[l]));
     ShowDiagnostics();
     board_.PlaceLabelKrug(l);
   }
@@ -148,8 +144,8 @@ void TForm3::BB4Click() {
     board_.A[l + h] = board_.A[l];
     shiftFrom = l;
     view_.SetTimerEnabled(Ctl("Timer1"), true);
-    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + Str(shiftFrom) + "] на место № " +
-                                          Str(shiftFrom + h));
+    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + std::to_string(shiftFrom) +
+                                          "] на место № " + std::to_string(shiftFrom + h));
     l -= h;
     ShowDiagnostics();
   } else {
@@ -159,8 +155,8 @@ void TForm3::BB4Click() {
     board_.CountExchange();
     insertFrom = i;
     view_.SetTimerEnabled(Ctl("Timer2"), true);
-    view_.SetCaption(Ctl("LComment"),
-                     "Перемещаем элемент A[" + Str(insertFrom) + "] на место № " + Str(l + h));
+    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + std::to_string(insertFrom) +
+                                          "] на место № " + std::to_string(l + h));
     i += h;
     ShowDiagnostics();
     // "Сравнение" comes back when the tile has risen into its place.
@@ -168,15 +164,19 @@ void TForm3::BB4Click() {
 }
 
 void TForm3::BBeginMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Начало этапа " + Str(stage + 1));
+  view_.SetCaption(Ctl("LComment"), "Начало этапа " + std::to_string(stage + 1));
 }
 
 void TForm3::BB2MouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Группировка эл-тов массива с шагом " + Str(h));
+  view_.SetCaption(Ctl("LComment"), "Группировка эл-тов массива с шагом " + std::to_string(h));
 }
 
 std::int32_t TForm3::StepForStage(std::int32_t s) {
   return s >= 1 ? (std::int32_t{1} << s) - 1 : 0;
+}
+
+void TForm3::HideGroupMarks() {
+  for (int q = 1; q <= kElementCount; ++q) view_.SetVisible(groupMarks[q], false);
 }
 
 void TForm3::ShowGroupMarks(std::int32_t group) {
@@ -188,7 +188,8 @@ void TForm3::ShowGroupMarks(std::int32_t group) {
 void TForm3::ShowDiagnostics() {
   // l runs below the group's first member at the end of a scan: there is no a[l] then.
   const std::string element =
-      (l >= 1 && l <= kElementCount) ? Str(board_.A[l]) : std::string("none");
-  view_.SetCaption(Ctl("LParametrs"), "l=" + Str(l) + "  a[l]=" + element + "  Elem=" + Str(Elem) +
-                                          "  i=" + Str(i) + "  p=" + Str(p));
+      (l >= 1 && l <= kElementCount) ? std::to_string(board_.A[l]) : std::string("none");
+  view_.SetCaption(Ctl("LParametrs"), "l=" + std::to_string(l) + "  a[l]=" + element +
+                                          "  Elem=" + std::to_string(Elem) +
+                                          "  i=" + std::to_string(i) + "  p=" + std::to_string(p));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/demo_window.h"
@@ -25,6 +26,8 @@ class TForm3 : public DemoWindow {
   void BB2MouseMove();
 
   static constexpr int kElementCount = 19;
+  // The red "v" mark over position q: "L01" .. "L19".
+  static std::string GroupMarkName(int q);
 
  protected:
   void StartStepMachine() override;
@@ -32,6 +35,7 @@ class TForm3 : public DemoWindow {
  private:
   static std::int32_t StepForStage(std::int32_t s);
   void ShowGroupMarks(std::int32_t group);
+  void HideGroupMarks();
   void ShowDiagnostics();
   bool InColumn(const Control& tile, int column) const;
   bool AtHome(int k) const;

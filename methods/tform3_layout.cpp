@@ -15,16 +15,9 @@ constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
 
 // The red "v" marks L01 .. L19 over the tiles, all hidden until a group is taken.
 std::vector<LayoutRow> GroupMarkRows() {
-  // Names must outlive the layout, which keeps string_views.
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all;
-    for (int q = 1; q <= TForm3::kElementCount; ++q)
-      all.push_back((q < 10 ? "L0" : "L") + std::to_string(q));
-    return all;
-  }();
   std::vector<LayoutRow> rows;
   for (int q = 1; q <= TForm3::kElementCount; ++q) {
-    rows.push_back({.name = names[q - 1],
+    rows.push_back({.name = KeptText(TForm3::GroupMarkName(q)),
                     .parent = "Panel1",
                     .caption = "v",
                     .left = 32 + 50 * (q - 1),
@@ -91,4 +84,8 @@ WindowLayout MakeLayout() {
 const WindowLayout& TForm3::Layout() const {
   static const WindowLayout layout = MakeLayout();
   return layout;
+}
+
+std::string TForm3::GroupMarkName(int q) {
+  return (q < 10 ? "L0" : "L") + std::to_string(q);
 }

@@ -7,10 +7,6 @@
 
 namespace {
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 const Binding<TForm5> kBindings[] = {
     {"", EventKind::Create, &TForm5::FormCreate},
     {"BBegin", EventKind::Click, &TForm5::BBeginClick},
@@ -50,11 +46,11 @@ void TForm5::BBeginClick() {
   const int i = passNumber;
   const int n = board_.N;
   if (i == 1) {
-    view_.SetCaption(Ctl("LComment"),
-                     "Начать сортировку массива в диапазоне A[" + Str(i) + "] - A[" + Str(n) + "]");
+    view_.SetCaption(Ctl("LComment"), "Начать сортировку массива в диапазоне A[" +
+                                          std::to_string(i) + "] - A[" + std::to_string(n) + "]");
   } else {
-    view_.SetCaption(Ctl("LComment"),
-                     "Дальше сортируем массив в диапазоне A[" + Str(i) + "] - A[" + Str(n) + "]");
+    view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + std::to_string(i) +
+                                          "] - A[" + std::to_string(n) + "]");
   }
   pairIndex = n;
   board_.PlaceLabelKrug(n);
@@ -72,8 +68,8 @@ void TForm5::BPoiskClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   --pairIndex;
   const int j = pairIndex;
-  view_.SetCaption(Ctl("LComment"),
-                   "Сравниваем элементы A[" + Str(j) + "] и A[" + Str(j + 1) + "]");
+  view_.SetCaption(Ctl("LComment"), "Сравниваем элементы A[" + std::to_string(j) + "] и A[" +
+                                        std::to_string(j + 1) + "]");
   board_.PlaceLabelKrug(j + 1);
   board_.PlaceLabelKrugK(j);
   if (board_.A[j + 1] < board_.A[j]) {
@@ -88,8 +84,8 @@ void TForm5::BPoiskClick() {
 void TForm5::BZamenaClick() {
   const int j = pairIndex;
   board_.CountExchange();
-  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + Str(j + 1) +
-                                        "] \"легче\" чем A[" + Str(j) + "]");
+  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
+                                        "] \"легче\" чем A[" + std::to_string(j) + "]");
   // Disabled at once, so that a quick second click cannot count the same exchange twice.
   view_.SetEnabled(Ctl("BZamena"), false);
   view_.SetTimerEnabled(Ctl("Timer1"), true);
@@ -154,7 +150,8 @@ void TForm5::BBeginMouseMove() {
     view_.SetCaption(Ctl("LComment"), "Начать сортировку массива A");
   } else {
     view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" +
-                                          Str(passNumber + 1) + "] - A[" + Str(board_.N) + "]");
+                                          std::to_string(passNumber + 1) + "] - A[" +
+                                          std::to_string(board_.N) + "]");
   }
 }
 
@@ -162,7 +159,7 @@ void TForm5::BBeginMouseMove() {
 // before it.
 void TForm5::BZamenaMouseMove() {
   const int j = pairIndex;
-  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + Str(j + 1) +
-                                        "]=" + Str(board_.A[j]) + " \"легче\" чем A[" + Str(j) +
-                                        "]=" + Str(board_.A[j + 1]));
+  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
+                                        "]=" + std::to_string(board_.A[j]) + " \"легче\" чем A[" +
+                                        std::to_string(j) + "]=" + std::to_string(board_.A[j + 1]));
 }

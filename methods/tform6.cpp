@@ -9,10 +9,6 @@ namespace {
 // The taken tile waits and travels along this Top, above the row.
 constexpr int kTravelTop = 160;
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 void MoveBy(BoardView& view, const Control& tile, int dx, int dy) {
   view.SetLeft(tile, view.GetLeft(tile) + dx);
   view.SetTop(tile, view.GetTop(tile) + dy);
@@ -58,8 +54,8 @@ void TForm6::BBeginClick() {
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
   scanIndex = insertIndex - 1;
-  view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + Str(1) + "] - A[" +
-                                        Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + std::to_string(1) +
+                                        "] - A[" + std::to_string(insertIndex) + "]");
   insertValue = board_.A[insertIndex];
   board_.PlaceLRight(scanIndex);
   board_.PlaceLabelKrug(scanIndex);
@@ -70,8 +66,8 @@ void TForm6::BBeginClick() {
   view_.SetEnabled(Ctl("BBegin"), false);
   view_.SetTimerEnabled(Ctl("Timer1"), true);
   board_.CountExchange();
-  view_.SetCaption(Ctl("Label5"), "A[ " + Str(scanIndex) + " ] CpaBHuM");
-  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] CpaBHuM");
+  view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + std::to_string(insertIndex) + "]");
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   // The picture goes last: if it cannot be loaded, the lift has still begun properly.
   board_.ShowInImageMin(insertValue, insertIndex);
@@ -96,9 +92,9 @@ void TForm6::Timer1Timer() {
 // One comparison of the scan; a greater element moves one place right.
 void TForm6::BPlaceClick() {
   board_.PlaceLabelKrug(scanIndex);
-  view_.SetCaption(Ctl("LComment"),
-                   "Сравниваем элементы: A[" + Str(scanIndex) + "] <= A[" + Str(insertIndex) + "]");
-  view_.SetCaption(Ctl("Label5"), "A[ " + Str(scanIndex) + " ] сравним");
+  view_.SetCaption(Ctl("LComment"), "Сравниваем элементы: A[" + std::to_string(scanIndex) +
+                                        "] <= A[" + std::to_string(insertIndex) + "]");
+  view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] сравним");
   board_.CountComparison();
   if (scanIndex > 0 && board_.A[scanIndex] > insertValue) {
     board_.A[scanIndex + 1] = board_.A[scanIndex];
@@ -119,7 +115,7 @@ void TForm6::BPlaceClick() {
 
 void TForm6::EndScan() {
   view_.SetEnabled(Ctl("BPlace"), false);
-  view_.SetCaption(Ctl("BZamena"), "Вставка A[" + Str(insertIndex) + "]");
+  view_.SetCaption(Ctl("BZamena"), "Вставка A[" + std::to_string(insertIndex) + "]");
 }
 
 // The shift: the tile of the element just moved slides one slot right in 25 ticks. Tiles are not
@@ -185,12 +181,12 @@ void TForm6::Timer3Timer() {
 }
 
 void TForm6::BPlaceMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + Str(insertIndex) +
-                                        "] в диапазоне от 1-го до " + Str(insertIndex - 1) +
-                                        " элемента.");
+  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + std::to_string(insertIndex) +
+                                        "] в диапазоне от 1-го до " +
+                                        std::to_string(insertIndex - 1) + " элемента.");
 }
 
 void TForm6::BZamenaMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + Str(insertIndex) +
-                                        "] на найденное место " + Str(scanIndex + 1));
+  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + std::to_string(insertIndex) +
+                                        "] на найденное место " + std::to_string(scanIndex + 1));
 }

@@ -6,10 +6,6 @@
 
 namespace {
 
-std::string Str(int value) {
-  return std::to_string(value);
-}
-
 const Binding<TForm7> kBindings[] = {
     {"", EventKind::Create, &TForm7::FormCreate},
     {"BBegin", EventKind::Click, &TForm7::BBeginClick},
@@ -91,11 +87,11 @@ void TForm7::BPlaceClick() {
   const int j = rightIndex;
   board_.CountComparison();
   if (leftIndex > 0) SetCountColor(leftIndex, kGrey);
-  view_.SetCaption(Ctl("Label5"), "A[ " + Str(j) + " ] сравним");
+  view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(j) + " ] сравним");
   const int i = ++leftIndex;
-  view_.SetCaption(Ctl("LabelMid"), "A[ " + Str(i) + " ]");
-  view_.SetCaption(Ctl("LComment"),
-                   "Сравниваем элемент A[" + Str(i) + "] с эл-том A[" + Str(j) + "]");
+  view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(i) + " ]");
+  view_.SetCaption(Ctl("LComment"), "Сравниваем элемент A[" + std::to_string(i) + "] с эл-том A[" +
+                                        std::to_string(j) + "]");
   board_.PlaceLabelKrug(i);
   SetCountColor(j, kRed);
   SetCountColor(i, kRed);
@@ -170,16 +166,18 @@ void TForm7::BBeginMouseMove() {
   if (view_.GetCaption(Ctl("BBegin")) == "Метки +1") {
     view_.SetCaption(Ctl("LComment"), "Увеличиваем вычисленные индексы элементов на 1-цу");
   } else if (board_.comparisonCount == 0) {
-    view_.SetCaption(Ctl("LComment"), "Начать сравнивать элементы A[1] - A[" + Str(j - 2) +
-                                          "] с эл-том A[" + Str(j - 1) + "]");
+    view_.SetCaption(Ctl("LComment"), "Начать сравнивать элементы A[1] - A[" +
+                                          std::to_string(j - 2) + "] с эл-том A[" +
+                                          std::to_string(j - 1) + "]");
   } else {
-    view_.SetCaption(Ctl("LComment"), "Дальше сравниваем элементы A[1] - A[" + Str(j - 2) +
-                                          "] с эл-том A[" + Str(j - 1) + "]");
+    view_.SetCaption(Ctl("LComment"), "Дальше сравниваем элементы A[1] - A[" +
+                                          std::to_string(j - 2) + "] с эл-том A[" +
+                                          std::to_string(j - 1) + "]");
   }
 }
 
 void TForm7::SetCount(int k, std::int32_t count) {
-  view_.SetCaption(countLabels_[k], Str(count));
+  view_.SetCaption(countLabels_[k], std::to_string(count));
 }
 
 void TForm7::SetCountColor(int k, Rgb color) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,8 @@ class TForm7 : public DemoWindow {
 
   // The count label above tile k ("Label001" .. "Label015") and the label that numbers place c of
   // the new row ("Label6" .. "Label20"), for k and c in 1..15.
-  static std::string_view CountLabelName(int k);
-  static std::string_view PositionLabelName(int c);
+  static std::string CountLabelName(int k);
+  static std::string PositionLabelName(int c);
 
  protected:
   void StartStepMachine() override;

@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 
 #include "board/demo_window.h"
@@ -13,62 +12,42 @@ constexpr Font kRowLabel{.face = "Tahoma", .pixelSize = 32, .bold = true};
 
 constexpr int kLabelRows = TForm7::kTiles;
 
-// Layout rows keep string_views, so the generated names and captions live here for good.
-struct RowTexts {
-  std::array<std::string, kLabelRows + 1> countNames;
-  std::array<std::string, kLabelRows + 1> positionNames;
-  std::array<std::string, kLabelRows + 1> positionCaptions;
-};
+// A row of labels over the tile columns, hidden until a step shows them.
+std::vector<LayoutRow> ColumnLabelRows(const BoardParams& params, std::string (*nameOf)(int),
+                                       std::string (*captionOf)(int), int top) {
+  std::vector<LayoutRow> rows;
+  for (int k = 1; k <= kLabelRows; ++k) {
+    rows.push_back({.name = KeptText(nameOf(k)),
+                    .parent = "Panel1",
+                    .caption = KeptText(captionOf(k)),
+                    .left = 50 * k + params.slotOffset,
+                    .top = top,
+                    .width = 50,
+                    .height = 39,
+                    .font = kRowLabel,
+                    .color = kGrey,
+                    .visible = false,
+                    .align = TextAlign::Center});
+  }
+  return rows;
+}
 
-const RowTexts& Texts() {
-  static const RowTexts texts = [] {
-    RowTexts t;
-    for (int k = 1; k <= kLabelRows; ++k) {
-      t.countNames[k] = (k < 10 ? "Label00" : "Label0") + std::to_string(k);
-      t.positionNames[k] = "Label" + std::to_string(k + 5);
-      t.positionCaptions[k] = std::to_string(k);
-    }
-    return t;
-  }();
-  return texts;
+std::string Zero(int) {
+  return "0";
+}
+
+std::string Number(int c) {
+  return std::to_string(c);
 }
 
 // One count label above each tile, "0" in grey until the first new array shows it.
 std::vector<LayoutRow> CountLabelRows(const BoardParams& params) {
-  std::vector<LayoutRow> rows;
-  for (int k = 1; k <= kLabelRows; ++k) {
-    rows.push_back({.name = Texts().countNames[k],
-                    .parent = "Panel1",
-                    .caption = "0",
-                    .left = 50 * k + params.slotOffset,
-                    .top = 168,
-                    .width = 50,
-                    .height = 39,
-                    .font = kRowLabel,
-                    .color = kGrey,
-                    .visible = false,
-                    .align = TextAlign::Center});
-  }
-  return rows;
+  return ColumnLabelRows(params, TForm7::CountLabelName, Zero, 168);
 }
 
 // The numbers of the places of the new row, below it.
 std::vector<LayoutRow> PositionLabelRows(const BoardParams& params) {
-  std::vector<LayoutRow> rows;
-  for (int c = 1; c <= kLabelRows; ++c) {
-    rows.push_back({.name = Texts().positionNames[c],
-                    .parent = "Panel1",
-                    .caption = Texts().positionCaptions[c],
-                    .left = 50 * c + params.slotOffset,
-                    .top = 360,
-                    .width = 50,
-                    .height = 39,
-                    .font = kRowLabel,
-                    .color = kGrey,
-                    .visible = false,
-                    .align = TextAlign::Center});
-  }
-  return rows;
+  return ColumnLabelRows(params, TForm7::PositionLabelName, Number, 360);
 }
 
 WindowLayout MakeLayout() {
@@ -119,10 +98,10 @@ const WindowLayout& TForm7::Layout() const {
   return layout;
 }
 
-std::string_view TForm7::CountLabelName(int k) {
-  return Texts().countNames.at(k);
+std::string TForm7::CountLabelName(int k) {
+  return (k < 10 ? "Label00" : "Label0") + std::to_string(k);
 }
 
-std::string_view TForm7::PositionLabelName(int c) {
-  return Texts().positionNames.at(c);
+std::string TForm7::PositionLabelName(int c) {
+  return "Label" + std::to_string(c + 5);
 }
