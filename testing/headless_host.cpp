@@ -251,6 +251,17 @@ bool HeadlessHost::IsVisible(const Control& control) const {
   return StateOf(control).visible;
 }
 
+std::optional<ControlState> HeadlessHost::Observe(WindowId window, std::string_view name) {
+  const ControlState* state = Find(window, name);
+  if (state == nullptr) return std::nullopt;
+  return *state;
+}
+
+std::optional<std::string> HeadlessHost::PendingMessage() {
+  if (messages_.empty()) return std::nullopt;
+  return messages_.front();
+}
+
 std::optional<std::string> HeadlessHost::TakeMessage() {
   if (messages_.empty()) return std::nullopt;
   std::string oldest = std::move(messages_.front());

@@ -11,32 +11,16 @@
 
 #include "board/layout.h"
 #include "board/window_host.h"
+#include "testing/scenario_host.h"
 #include "testing/scripted_random.h"
-
-// What the headless host remembers of one control, timer or menu item, or of a window itself
-// (the entry named by the window's class name).
-struct ControlState {
-  std::string name;
-  ControlKind kind = ControlKind::Label;
-  std::string parent;
-  std::string caption;  // an edit field's text
-  bool enabled = true;
-  bool visible = true;
-  int left = 0;
-  int top = 0;
-  std::optional<std::string> picture;
-  Rgb color = kBlack;
-  int maxLength = 0;     // edit fields; 0: no limit
-  bool running = false;  // timers
-};
 
 // The windows' toolkit as plain recorded state, driven by a scenario or a test instead of a
 // screen: it delivers the learner's actions with the rules of the real toolkit (no click on a
 // disabled button or a hidden window, only the modal dialog takes input while it is shown,
 // ticks reach every window) and records what the logic shows.
-class HeadlessHost final : public WindowHost {
+class HeadlessHost final : public WindowHost, public ScenarioHost {
  public:
-  static constexpr int kSettleLimit = 100000;
+  WindowHost& Host() override { return *this; }
 
   // WindowHost
   void Realize(Window& window) override;
@@ -67,28 +51,31 @@ class HeadlessHost final : public WindowHost {
   int RandomInt(WindowId window, int from, int to) override;
 
   // The outside world, as a scenario scripts it.
-  void ScriptValues(WindowId window, std::span<const int> values);
+  void ScriptValues(WindowId window, std::span<const int> values) override;
   // Loading the picture at this path fails as a missing file would, until EndPictureFailures.
-  void FailPicture(std::string path);
-  void EndPictureFailures();
+  void FailPicture(std::string path) override;
+  void EndPictureFailures() override;
 
   // The recorded state.
-  bool IsRealized(WindowId window) const;
+  bool IsRealized(WindowId window) const override;
   // Null when the window was never realized.
-  const Window* WindowOf(WindowId window) const;
+  const Window* WindowOf(WindowId window) const override;
   // Null when the window was never realized or has no such control.
   const ControlState* Find(WindowId window, std::string_view name) const;
-  bool IsShown(WindowId window) const;
+  bool IsShown(WindowId window) const override;
+  std::optional<ControlState> Observe(WindowId window, std::string_view name) override;
   // Shortcuts for tests of the logic: the path of the picture shown ("" when none), and the
   // control's own visibility. An unknown control raises std::logic_error.
   std::string Picture(const Control& control) const;
   bool IsVisible(const Control& control) const;
   std::optional<WindowId> ModalDialog() const { return modal_; }
-  bool Ended() const { return ended_; }
+  bool Ended() const override { return ended_; }
   // Message boxes shown and not yet taken, oldest first.
   const std::deque<std::string>& Messages() const { return messages_; }
-  std::optional<std::string> TakeMessage();
+  std::optional<std::string> TakeMessage() override;
+  std::optional<std::string> PendingMessage() override;
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+  std::vector<std::string> Opened() const override { return opened_; }
   // The program runs, the window is shown and no other window is the modal dialog.
   bool TakesInput(WindowId window) const;
   // TakesInput for the control's window, and the control and its parents are enabled and visible.
@@ -96,22 +83,22 @@ class HeadlessHost final : public WindowHost {
 
   // The learner's actions. Each is dropped silently when its target cannot take it, as the real
   // toolkit drops it; an unknown target or one of the wrong kind raises std::logic_error.
-  void Click(WindowId window, std::string_view control);
-  void Hover(WindowId window, std::string_view control);
-  void Menu(WindowId window, std::string_view item);
-  void CloseBox(WindowId window);
+  void Click(WindowId window, std::string_view control) override;
+  void Hover(WindowId window, std::string_view control) override;
+  void Menu(WindowId window, std::string_view item) override;
+  void CloseBox(WindowId window) override;
   // Key down and key up; Enter or Space on a button also clicks it.
-  void Key(WindowId window, std::string_view control, int code);
+  void Key(WindowId window, std::string_view control, int code) override;
   // Selects the field's text, deletes it, then types the text key by key.
-  void Type(WindowId window, std::string_view edit, std::string_view text);
+  void Type(WindowId window, std::string_view edit, std::string_view text) override;
   // Replaces the field's text at once (a mouse paste): one change, no keys.
-  void Paste(WindowId window, std::string_view edit, std::string_view text);
+  void Paste(WindowId window, std::string_view edit, std::string_view text) override;
 
   // Delivers up to `count` ticks while the timer runs; returns how many were delivered.
-  int Tick(WindowId window, std::string_view timer, int count = 1);
+  int Tick(WindowId window, std::string_view timer, int count = 1) override;
   // Ticks every running timer, one tick each per round, until none runs. Returns a timer still
   // running after `rounds` rounds, or nothing when they all stopped (or the program ended).
-  std::optional<Control> Settle(int rounds = kSettleLimit);
+  std::optional<Control> Settle(int rounds = kSettleLimit) override;
 
  private:
   struct WindowState {

@@ -114,8 +114,8 @@ void ScenarioSession::Expect(const ScenarioCommand& command) {
 void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
   const bool timerCheck =
       command.check == Check::TimerRunning || command.check == Check::TimerStopped;
-  const ControlState& state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
-                                         : Target(command.window, command.name);
+  const ControlState state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
+                                        : Target(command.window, command.name);
   if (!Holds(command, state))
     throw ScenarioError(command.expectation, Observed(command.check, state));
 }
@@ -149,8 +149,8 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       return;
     }
     case Check::NoMessage:
-      if (!host_->Messages().empty()) {
-        throw ScenarioError(expected, "message " + QuoteText(host_->Messages().front()));
+      if (const std::optional<std::string> pending = host_->PendingMessage()) {
+        throw ScenarioError(expected, "message " + QuoteText(*pending));
       }
       return;
     case Check::Ended:
@@ -160,7 +160,7 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       }
       return;
     case Check::Opened: {
-      const std::vector<std::string>& opened = host_->OpenedDocuments();
+      const std::vector<std::string> opened = host_->Opened();
       if (std::find(opened.begin(), opened.end(), command.text) == opened.end()) {
         std::string found = opened.empty() ? "no document opened" : "opened";
         for (const std::string& path : opened) found += " " + QuoteText(path);

@@ -11,11 +11,11 @@ namespace {
 
 class RealProgram : public ScenarioProgram {
  public:
-  explicit RealProgram(HeadlessHost& host) : host_(host), program_(host) {}
+  explicit RealProgram(WindowHost& host) : host_(host), program_(host) {}
   void Start() override { StartUp(program_, host_); }
 
  private:
-  HeadlessHost& host_;
+  WindowHost& host_;
   Program program_;
 };
 

@@ -15,9 +15,31 @@ void StripByteOrderMark(std::string& line) {
 
 }  // namespace
 
+ScenarioTarget OnHeadlessHost(ProgramFactory makeProgram) {
+  return ScenarioTarget{.makeHost = [] { return std::make_unique<HeadlessHost>(); },
+                        .makeProgram =
+                            [makeProgram = std::move(makeProgram)](ScenarioHost& host) {
+                              return makeProgram(static_cast<HeadlessHost&>(host));
+                            }};
+}
+
+std::string ScenarioSummary(int passed, int failed) {
+  return std::to_string(passed) + " passed, " + std::to_string(failed) + " failed";
+}
+
 bool RunScenario(std::istream& lines, std::string_view name, const ProgramFactory& makeProgram,
                  std::ostream& report) {
-  ScenarioSession session(makeProgram);
+  return RunScenario(lines, name, OnHeadlessHost(makeProgram), report);
+}
+
+int RunScenarioFiles(std::span<const std::string> paths, const ProgramFactory& makeProgram,
+                     std::ostream& report) {
+  return RunScenarioFiles(paths, OnHeadlessHost(makeProgram), report);
+}
+
+bool RunScenario(std::istream& lines, std::string_view name, const ScenarioTarget& target,
+                 std::ostream& report) {
+  ScenarioSession session(target);
   std::string line;
   for (int number = 1; std::getline(lines, line); ++number) {
     if (number == 1) StripByteOrderMark(line);
@@ -38,7 +60,7 @@ bool RunScenario(std::istream& lines, std::string_view name, const ProgramFactor
   return true;
 }
 
-int RunScenarioFiles(std::span<const std::string> paths, const ProgramFactory& makeProgram,
+int RunScenarioFiles(std::span<const std::string> paths, const ScenarioTarget& target,
                      std::ostream& report) {
   if (paths.empty()) {
     report << "usage: scenario FILE...\n";
@@ -55,9 +77,9 @@ int RunScenarioFiles(std::span<const std::string> paths, const ProgramFactory& m
       ++failed;
       continue;
     }
-    RunScenario(file, path, makeProgram, report) ? ++passed : ++failed;
+    RunScenario(file, path, target, report) ? ++passed : ++failed;
   }
-  report << passed << " passed, " << failed << " failed\n";
+  report << ScenarioSummary(passed, failed) << "\n";
   if (unreadable) return 2;
   return failed == 0 ? 0 : 1;
 }

@@ -30,14 +30,15 @@ std::string PicturePath(int value) {
 
 }  // namespace
 
-ScenarioSession::ScenarioSession(const ProgramFactory& makeProgram) : makeProgram_(makeProgram) {
+ScenarioSession::ScenarioSession(const ScenarioTarget& target) : target_(target) {
   Restart();
 }
 
 void ScenarioSession::Restart() {
   program_.reset();
-  host_ = std::make_unique<HeadlessHost>();
-  program_ = makeProgram_(*host_);
+  host_.reset();
+  host_ = target_.makeHost();
+  program_ = target_.makeProgram(*host_);
 }
 
 void ScenarioSession::Execute(const ScenarioCommand& command) {
@@ -55,12 +56,12 @@ void ScenarioSession::RequireWindow(WindowId window) const {
   }
 }
 
-const ControlState& ScenarioSession::Target(WindowId window, const std::string& name,
-                                            std::optional<ControlKind> kind) const {
+ControlState ScenarioSession::Target(WindowId window, const std::string& name,
+                                     std::optional<ControlKind> kind) {
   RequireWindow(window);
   const std::string windowName(WindowName(window));
-  const ControlState* state = host_->Find(window, name);
-  if (state == nullptr) {
+  const std::optional<ControlState> state = host_->Observe(window, name);
+  if (!state) {
     throw ScenarioError("a control of " + windowName, "no control named " + name);
   }
   const bool isWindow = name == windowName;
@@ -72,8 +73,8 @@ const ControlState& ScenarioSession::Target(WindowId window, const std::string& 
   return *state;
 }
 
-void ScenarioSession::RequireInputTarget(WindowId window, const std::string& name) const {
-  const ControlState& state = Target(window, name);
+void ScenarioSession::RequireInputTarget(WindowId window, const std::string& name) {
+  const ControlState state = Target(window, name);
   if (state.kind == ControlKind::Timer || state.kind == ControlKind::MenuItem) {
     throw ScenarioError("a control that the pointer or keyboard can reach",
                         name + ", " + std::string(KindName(state.kind)));
@@ -130,9 +131,9 @@ void ScenarioSession::Act(const ScenarioCommand& command) {
       host_->Tick(w, command.name, command.number);
       return;
     case Action::Settle:
-      if (std::optional<Control> stuck = host_->Settle()) {
+      if (std::optional<Control> stuck = host_->Settle(ScenarioHost::kSettleLimit)) {
         throw ScenarioError(
-            "every timer to stop within " + std::to_string(HeadlessHost::kSettleLimit) + " ticks",
+            "every timer to stop within " + std::to_string(ScenarioHost::kSettleLimit) + " ticks",
             std::string(WindowName(stuck->window)) + " " + stuck->name + " still running");
       }
       return;

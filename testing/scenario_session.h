@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "testing/headless_host.h"
+#include "testing/scenario_host.h"
 #include "testing/scenario_line.h"
 #include "testing/scenario_runner.h"
 
@@ -13,7 +13,7 @@
 // scripted values and picture failures meant for the new run go after that `start`.
 class ScenarioSession {
  public:
-  explicit ScenarioSession(const ProgramFactory& makeProgram);
+  explicit ScenarioSession(const ScenarioTarget& target);
 
   // Applies one command; raises ScenarioError when it does not hold.
   void Execute(const ScenarioCommand& command);
@@ -24,17 +24,17 @@ class ScenarioSession {
   void ExpectOfControl(const ScenarioCommand& command);
   void ExpectOfProgram(const ScenarioCommand& command);
   // The named control of a created window, of the given kind when one is asked for.
-  const ControlState& Target(WindowId window, const std::string& name,
-                             std::optional<ControlKind> kind = std::nullopt) const;
+  ControlState Target(WindowId window, const std::string& name,
+                      std::optional<ControlKind> kind = std::nullopt);
   void RequireWindow(WindowId window) const;
   // Timers and menu items take no clicks, keys or pointer.
-  void RequireInputTarget(WindowId window, const std::string& name) const;
+  void RequireInputTarget(WindowId window, const std::string& name);
 
   void Restart();
 
-  ProgramFactory makeProgram_;
+  ScenarioTarget target_;
   // Declared before the program, whose windows hold references to the host.
-  std::unique_ptr<HeadlessHost> host_;
+  std::unique_ptr<ScenarioHost> host_;
   std::unique_ptr<ScenarioProgram> program_;
   bool started_ = false;
 };

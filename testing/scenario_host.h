@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/control.h"
+#include "board/layout.h"
+#include "board/window.h"
+#include "board/window_host.h"
+#include "board/window_id.h"
+
+// What a host shows of one control, timer or menu item, or of a window itself (the entry named
+// by the window's class name).
+struct ControlState {
+  std::string name;
+  ControlKind kind = ControlKind::Label;
+  std::string parent;
+  std::string caption;  // an edit field's text
+  bool enabled = true;
+  bool visible = true;
+  int left = 0;
+  int top = 0;
+  std::optional<std::string> picture;
+  Rgb color = kBlack;
+  int maxLength = 0;     // edit fields; 0: no limit
+  bool running = false;  // timers
+};
+
+// A host as a scenario drives it: the learner's actions with the rules of the real toolkit, the
+// outside world the scenario scripts, and what the windows show. The headless host records
+// everything in memory; the web host's scenario side acts on the page and reads it back.
+class ScenarioHost {
+ public:
+  static constexpr int kSettleLimit = 100000;
+
+  virtual ~ScenarioHost() = default;
+
+  // The host the program's windows are built on.
+  virtual WindowHost& Host() = 0;
+
+  // The outside world. Values: the next random draws of the window. Pictures: loading the file
+  // at this path fails as a missing file would, until EndPictureFailures.
+  virtual void ScriptValues(WindowId window, std::span<const int> values) = 0;
+  virtual void FailPicture(std::string path) = 0;
+  virtual void EndPictureFailures() = 0;
+
+  // The learner's actions. Each is dropped silently when its target cannot take it, as the real
+  // toolkit drops it; an unknown target or one of the wrong kind raises std::logic_error.
+  virtual void Click(WindowId window, std::string_view control) = 0;
+  virtual void Hover(WindowId window, std::string_view control) = 0;
+  virtual void Menu(WindowId window, std::string_view item) = 0;
+  virtual void CloseBox(WindowId window) = 0;
+  // Key down and key up; Enter or Space on a button also clicks it.
+  virtual void Key(WindowId window, std::string_view control, int code) = 0;
+  // Selects the field's text, deletes it, then types the text key by key.
+  virtual void Type(WindowId window, std::string_view edit, std::string_view text) = 0;
+  // Replaces the field's text at once (a mouse paste): one change, no keys.
+  virtual void Paste(WindowId window, std::string_view edit, std::string_view text) = 0;
+  // Delivers up to `count` ticks while the timer runs; returns how many were delivered.
+  virtual int Tick(WindowId window, std::string_view timer, int count) = 0;
+  // Ticks every running timer, one tick each per round, until none runs. Returns a timer still
+  // running after `rounds` rounds, or nothing when they all stopped (or the program ended).
+  virtual std::optional<Control> Settle(int rounds) = 0;
+
+  // What the windows show.
+  virtual bool IsRealized(WindowId window) const = 0;
+  // Null when the window was never realized.
+  virtual const Window* WindowOf(WindowId window) const = 0;
+  // Nothing when the window was never realized or has no such control.
+  virtual std::optional<ControlState> Observe(WindowId window, std::string_view name) = 0;
+  virtual bool IsShown(WindowId window) const = 0;
+  virtual bool Ended() const = 0;
+  // Message boxes shown and not yet taken: the oldest one's text, and taking it.
+  virtual std::optional<std::string> PendingMessage() = 0;
+  virtual std::optional<std::string> TakeMessage() = 0;
+  virtual std::vector<std::string> Opened() const = 0;
+};
