@@ -1,6 +1,6 @@
 #include "shell/program.h"
 
-#include "methods/tform1.h"
+#include "methods/tform1_selection.h"
 #include "methods/window_factories.h"
 #include "shell/tfromn.h"
 #include "shell/tmainform.h"

@@ -4,7 +4,7 @@
 
 #include "board/demo_board.h"
 #include "board/element_picture.h"
-#include "methods/tform1.h"
+#include "methods/tform1_selection.h"
 #include "shell/program.h"
 #include "testing/headless_host.h"
 

@@ -1,5 +1,5 @@
 #include "board/demo_window.h"
-#include "methods/tform6.h"
+#include "methods/tform6_insertion.h"
 
 namespace {
 

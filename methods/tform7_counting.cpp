@@ -1,4 +1,4 @@
-#include "methods/tform7.h"
+#include "methods/tform7_counting.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "methods/tform1.h"
+#include "methods/tform1_selection.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "methods/tform6.h"
+#include "methods/tform6_insertion.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "compare/tform4.h"
+#include "compare/tform4_compare.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "board/demo_window.h"
-#include "methods/tform1.h"
+#include "methods/tform1_selection.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "methods/tform3.h"
+#include "methods/tform3_shell.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/demo_window.h"
-#include "methods/tform7.h"
+#include "methods/tform7_counting.h"
 
 namespace {
 

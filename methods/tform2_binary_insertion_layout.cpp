@@ -1,5 +1,5 @@
 #include "board/demo_window.h"
-#include "methods/tform2.h"
+#include "methods/tform2_binary_insertion.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "board/demo_window.h"
-#include "methods/tform5.h"
+#include "methods/tform5_bubble.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "methods/tform5.h"
+#include "methods/tform5_bubble.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "board/demo_window.h"
-#include "methods/tform3.h"
+#include "methods/tform3_shell.h"
 
 namespace {
 

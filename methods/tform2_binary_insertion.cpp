@@ -1,4 +1,4 @@
-#include "methods/tform2.h"
+#include "methods/tform2_binary_insertion.h"
 
 #include <string>
 
