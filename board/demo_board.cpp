@@ -98,6 +98,21 @@ void DemoBoard::CountExchange() {
   view_.SetCaption(Named("LPeres"), std::to_string(exchangeCount));
 }
 
+void DemoBoard::SetComment(std::string_view text) {
+  view_.SetCaption(Named("LComment"), text);
+}
+
+void DemoBoard::MoveTile(const Control& tile, int dx, int dy) {
+  view_.SetLeft(tile, view_.GetLeft(tile) + dx);
+  view_.SetTop(tile, view_.GetTop(tile) + dy);
+}
+
+void DemoBoard::EndAnimation(std::string_view timer, const std::function<void()>& then) {
+  view_.SetTimerEnabled(Named(timer), false);
+  then();
+  RefreshTiles();
+}
+
 void DemoBoard::StopAnimations() {
   for (const TimerParams& timer : params_.timers) view_.SetTimerEnabled(Named(timer.name), false);
   for (int k = 1; k <= params_.tileCount; ++k) PutTileInSlot(k);

@@ -1,5 +1,24 @@
 #pragma once
 
+// The controls keep the transliterated Russian names the windows were drawn with; they are the
+// names every layout, scenario file and object name uses. A key:
+//   BBegin        "Начало..": starts the next pass (or stage)
+//   BPoisk        "Поиск" (search): the next comparison of a search
+//   BPlace        finds the place of the element in play
+//   BZamena       "Замена" (exchange): the exchange or insertion the learner asked for
+//   BB2, BB3, BB4 the grouping, comparison and move steps of Shell's method
+//   LSrav         "Сравнения": the comparison counter
+//   LPeres        "Перестановки": the exchange counter
+//   LComment      the comment line that explains each step
+//   LabelKrug     "круг" (circle): the red "^" marker under the element in play
+//   LabelKrugK    the grey "^" marker under the element it is compared with
+//   LLeft, LRight the braces "{" "}" around the range in play
+//   ImageMin      the picture box of the element under consideration (LabelMax/LabelMid name it)
+//   LRezultVibor  "результат" (result): the banner "Сортировка выполнена!!!"
+//   LFromN        the hidden hand-over field of the element count dialog ("из N")
+//   LabelN        "N = 15": the element count
+//   N2 N3 N4 N6 N8  the menu commands: new array, back, help, exit, change N
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -8,6 +27,9 @@
 #include "board/board_params.h"
 #include "board/board_view.h"
 #include "board/control.h"
+
+// The Top along which a tile travels above the row while it changes places.
+inline constexpr int kTravelTop = 160;
 
 // The name of the picture box of tile k: "Image1", "Image2", ...
 std::string TileName(int k);
@@ -42,6 +64,13 @@ class DemoBoard {
   void ShowInImageMin(int value, int k);
   void CountComparison();
   void CountExchange();
+  void SetComment(std::string_view text);
+  // Moves a tile by (dx, dy) pixels from where it stands.
+  void MoveTile(const Control& tile, int dx, int dy);
+  // The end of an animation: stops the timer first, then runs what follows (buttons, banner),
+  // and refreshes the pictures last, so that a picture that fails to load can leave neither the
+  // animation running nor the step half done.
+  void EndAnimation(std::string_view timer, const std::function<void()>& then);
   // Draws a fresh array and brings the window to the start of its method; `startStepMachine`
   // gives the window's own indices and flags their start values.
   void NewArray(const std::function<void()>& startStepMachine);

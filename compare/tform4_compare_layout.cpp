@@ -1,11 +1,7 @@
+#include "board/layout_fonts.h"
 #include "compare/tform4_compare.h"
 
 namespace {
-
-constexpr Font kCorsiva32{
-    .face = "Monotype Corsiva", .pixelSize = 32, .bold = true, .italic = true};
-constexpr Font kComic24{.face = "Comic Sans MS", .pixelSize = 24, .bold = true};
-constexpr Font kTahoma21{.face = "Tahoma", .pixelSize = 21, .bold = true};
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -27,7 +23,7 @@ WindowLayout MakeLayout() {
       {.name = "L2Perest", .caption = "???", .left = 624, .top = 352, .font = kTahoma21, .autoSize = true},
       {.name = "L3Srav", .caption = "???", .left = 440, .top = 424, .font = kTahoma21, .autoSize = true},
       {.name = "L3Perest", .caption = "???", .left = 624, .top = 424, .font = kTahoma21, .autoSize = true},
-      {.name = "BQuit", .kind = ControlKind::Button, .caption = "Выход", .left = 612, .top = 480, .width = 153, .height = 41, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .tabOrder = 0},
+      {.name = "BQuit", .kind = ControlKind::Button, .caption = "Выход", .left = 612, .top = 480, .width = 153, .height = 41, .font = kComic21, .tabOrder = 0},
   };
   // clang-format on
   // 783 x 563 outside: the frame and the title bar take 8 x 34 of it.

@@ -25,8 +25,8 @@ class TForm1 : public DemoWindow {
   void StartStepMachine() override;
 
  private:
-  std::int32_t i = 0;    // the current pass; A[1..i-1] is sorted and final
-  std::int32_t j = 0;    // the element the search looked at last
-  std::int32_t k = 0;    // index of the smallest element found so far in this pass
-  std::int32_t min = 0;  // its value
+  std::int32_t passIndex = 0;  // i: the current pass; A[1..i-1] is sorted and final
+  std::int32_t scanIndex = 0;  // j: the element the search looked at last
+  std::int32_t minIndex = 0;   // k: the smallest element found so far in this pass
+  std::int32_t minValue = 0;   // min: its value
 };

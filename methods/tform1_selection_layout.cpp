@@ -1,12 +1,8 @@
 #include "board/demo_window.h"
+#include "board/layout_fonts.h"
 #include "methods/tform1_selection.h"
 
 namespace {
-
-constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
-constexpr Font kTimes24{.face = "Times New Roman", .pixelSize = 24, .bold = true};
-constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
-constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -16,9 +12,9 @@ WindowLayout MakeLayout() {
       {.name = "Label2", .caption = "Метод прямого выбора", .left = 158, .top = 0, .width = 219, .height = 27, .font = kComic19, .color = kGrey},
       {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 33, .width = 801, .height = 441, .border = Border::Single},
       {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 158, .top = 7, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
-      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 40, .top = 40, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 40, .top = 40, .width = 137, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPoisk", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Поиск MIN", .left = 200, .top = 40, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
-      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 368, .top = 40, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 16, .bold = true}, .enabled = false, .tabOrder = 2},
+      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 368, .top = 40, .width = 137, .height = 49, .font = kComic16, .enabled = false, .tabOrder = 2},
       {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 578, .top = 40, .width = 201, .height = 65, .border = Border::Raised},
       {.name = "LabelMax1", .parent = "PanelVibor1", .caption = "MIN", .left = 10, .top = 19, .width = 49, .height = 26, .font = kTimes24},
       {.name = "LabelMax", .parent = "PanelVibor1", .caption = "A[ i ]", .left = 70, .top = 19, .width = 52, .height = 26, .font = kTimes24, .autoSize = true},
@@ -28,10 +24,10 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 188, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 104, .top = 320, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 104, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 720, .top = 8, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 402, .width = 799, .height = 41, .border = Border::Single},
-      {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 478, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19},

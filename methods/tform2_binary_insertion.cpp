@@ -6,9 +6,6 @@
 
 namespace {
 
-// The inserted tile travels along this Top, above the row.
-constexpr int kTravelTop = 160;
-
 const Binding<TForm2> kBindings[] = {
     {"", EventKind::Create, &TForm2::FormCreate},
     {"BBegin", EventKind::Click, &TForm2::BBeginClick},
@@ -42,8 +39,8 @@ void TForm2::StartStepMachine() {
 
 // Takes the next element out and opens its search over the whole ordered part A[1..i-1].
 void TForm2::BBeginClick() {
-  view_.SetCaption(Ctl("LComment"), "Сортируем массив в диапазоне A[" + std::to_string(1) +
-                                        "] - A[" + std::to_string(insertIndex + 1) + "]");
+  board_.SetComment("Сортируем массив в диапазоне A[" + std::to_string(1) + "] - A[" +
+                    std::to_string(insertIndex + 1) + "]");
   view_.SetVisible(Ctl("LLeft"), true);
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
@@ -66,8 +63,8 @@ void TForm2::BBeginClick() {
 // One comparison: equal values send the search right, so equal elements keep their order.
 void TForm2::BPlaceClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
-  view_.SetCaption(Ctl("LComment"), "Сравнили эл-ты: A[" + std::to_string(middleIndex) + "] и A[" +
-                                        std::to_string(insertIndex) + "]. Место найдено.");
+  board_.SetComment("Сравнили эл-ты: A[" + std::to_string(middleIndex) + "] и A[" +
+                    std::to_string(insertIndex) + "]. Место найдено.");
   view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(middleIndex) + " ]");
   if (board_.A[middleIndex] > insertValue) {
     rightBound = middleIndex - 1;
@@ -123,8 +120,7 @@ void TForm2::Timer1Timer() {
 void TForm2::ShiftPassedTiles() {
   if (view_.GetLeft(board_.tiles[insertPosition]) >= board_.SlotLeft(insertPosition + 1)) return;
   for (int k = insertIndex - 1; k >= insertPosition; --k) {
-    const Control& tile = board_.tiles[k];
-    view_.SetLeft(tile, view_.GetLeft(tile) + 1);
+    board_.MoveTile(board_.tiles[k], 1, 0);
   }
 }
 
@@ -143,26 +139,23 @@ void TForm2::StepInsertedTile() {
     board_.dx = 0;
     board_.dy = 2;
   }
-  view_.SetTop(inserted, top + board_.dy);
-  view_.SetLeft(inserted, left + board_.dx);
+  board_.MoveTile(inserted, board_.dx, board_.dy);
 }
 
 void TForm2::EndInsertion() {
   for (int k = insertPosition; k <= insertIndex; ++k) board_.PutTileInSlot(k);
-  // Stop first: a picture that fails to load must not leave the animation running.
-  view_.SetTimerEnabled(Ctl("Timer1"), false);
-  lifted = false;
-  if (insertIndex < board_.N) view_.SetEnabled(Ctl("BBegin"), true);
-  board_.RefreshTiles();
+  board_.EndAnimation("Timer1", [this] {
+    lifted = false;
+    if (insertIndex < board_.N) view_.SetEnabled(Ctl("BBegin"), true);
+  });
 }
 
 void TForm2::BPlaceMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + std::to_string(insertIndex) +
-                                        "] в диапазоне от 1-го до " +
-                                        std::to_string(insertIndex - 1) + " элемента.");
+  board_.SetComment("Поиск места для элемента A[" + std::to_string(insertIndex) +
+                    "] в диапазоне от 1-го до " + std::to_string(insertIndex - 1) + " элемента.");
 }
 
 void TForm2::BZamenaMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + std::to_string(insertIndex) +
-                                        "] на найденное место " + std::to_string(middleIndex + 1));
+  board_.SetComment("Вставляем элемент A[" + std::to_string(insertIndex) + "] на найденное место " +
+                    std::to_string(middleIndex + 1));
 }

@@ -1,13 +1,8 @@
 #include "board/demo_window.h"
+#include "board/layout_fonts.h"
 #include "methods/tform2_binary_insertion.h"
 
 namespace {
-
-constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
-constexpr Font kTimes21{.face = "Times New Roman", .pixelSize = 21, .bold = true};
-constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
-constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
-constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -17,9 +12,9 @@ WindowLayout MakeLayout() {
       {.name = "LabelN", .caption = "N = 15", .left = 738, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 29, .width = 801, .height = 441, .border = Border::Single},
       {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 158, .top = 4, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
-      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 8, .top = 32, .width = 121, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 8, .top = 32, .width = 121, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Поиск места A[i]", .left = 144, .top = 32, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
-      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 360, .top = 32, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 16, .bold = true}, .enabled = false, .tabOrder = 2},
+      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 360, .top = 32, .width = 137, .height = 49, .font = kComic16, .enabled = false, .tabOrder = 2},
       {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 113, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
       {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 552, .top = 16, .width = 169, .height = 97, .border = Border::Raised},
       {.name = "Label5", .parent = "PanelVibor1", .caption = "A[ k ] сравним", .left = 17, .top = 9, .width = 136, .height = 24, .font = kTimes21, .autoSize = true},
@@ -28,14 +23,14 @@ WindowLayout MakeLayout() {
       {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 88, .top = 38, .width = 50, .height = 50},
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 472, .top = 12, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
-      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 126, .width = 22, .height = 86, .font = kBracket, .color = kRed},
-      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 112, .top = 54, .width = 22, .height = 86, .font = kBracket, .color = kRed},
+      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 126, .width = 22, .height = 86, .font = kBrace, .color = kRed},
+      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 112, .top = 54, .width = 22, .height = 86, .font = kBrace, .color = kRed},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 320, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 744, .top = 16, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = -1, .top = 400, .width = 799, .height = 41, .border = Border::Single},
-      {.name = "Label6", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "Label6", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 470, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19},

@@ -40,12 +40,12 @@ void TForm3::FormCreate() {
 }
 
 void TForm3::StartStepMachine() {
-  i = 0;
+  insertIndex = 0;
   stage = 0;
   // The integer part of log2 of the element count.
   stageCount = std::bit_width(static_cast<unsigned>(kElementCount)) - 1;
   stagesLeft = stageCount + 1;
-  p = 0;
+  groupIndex = 0;
   HideGroupMarks();
 }
 
@@ -57,10 +57,11 @@ void TForm3::BBeginClick() {
     view_.SetEnabled(Ctl("BBegin"), false);
     board_.ShowBanner(true);
   }
-  if (stagesLeft != 0) h = StepForStage(stagesLeft);
-  p = 0;
+  if (stagesLeft != 0) stageStep = StepForStage(stagesLeft);
+  groupIndex = 0;
   view_.SetCaption(Ctl("BB2"), "Группировка");
-  view_.SetCaption(Ctl("LShag"), "Этап №" + std::to_string(stage) + "  Шаг=" + std::to_string(h));
+  view_.SetCaption(Ctl("LShag"),
+                   "Этап №" + std::to_string(stage) + "  Шаг=" + std::to_string(stageStep));
   view_.SetCaption(Ctl("BBegin"), "Этап №" + std::to_string(stage + 1));
   view_.SetEnabled(Ctl("BBegin"), false);
   if (stagesLeft > 0) view_.SetEnabled(Ctl("BB2"), true);
@@ -69,17 +70,17 @@ void TForm3::BBeginClick() {
 
 // The next group of the stage; its first member alone is already sorted.
 void TForm3::BB2Click() {
-  ++p;
-  ShowGroupMarks(p);
-  if (p <= h) {
+  ++groupIndex;
+  ShowGroupMarks(groupIndex);
+  if (groupIndex <= stageStep) {
     view_.SetVisible(Ctl("LabelKrug"), false);
-    i = p + h;
+    insertIndex = groupIndex + stageStep;
     // A group of one member has nothing to compare: the grey marker goes out of sight.
-    board_.PlaceLabelKrugK(i <= kElementCount ? i : i + 2);
+    board_.PlaceLabelKrugK(insertIndex <= kElementCount ? insertIndex : insertIndex + 2);
     ShowDiagnostics();
     view_.SetEnabled(Ctl("BB2"), false);
     view_.SetCaption(Ctl("BB2"), "След. группа");
-    if (i <= kElementCount) {
+    if (insertIndex <= kElementCount) {
       view_.SetEnabled(Ctl("BB3"), true);
     } else {
       // Every later group of the stage has a single member as well.
@@ -98,7 +99,7 @@ void TForm3::BB2Click() {
 
 // Compares the next member of the group with its left neighbour in the group.
 void TForm3::BB3Click() {
-  if (i > kElementCount) {
+  if (insertIndex > kElementCount) {
     view_.SetEnabled(Ctl("BB3"), false);
     if (stage == stageCount) {
       board_.ShowBanner(true);
@@ -108,67 +109,67 @@ void TForm3::BB3Click() {
     return;
   }
   view_.SetVisible(Ctl("LabelKrug"), true);
-  Elem = board_.A[i];
-  l = i - h;
-  board_.PlaceLabelKrugK(i);
-  if (l > 0) {
-    view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + std::to_string(i) + "]");
-    view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(l) + " ]");
-    view_.SetCaption(Ctl("LComment"), "Сравниваем A[" + std::to_string(i) +
-                                          "]=" + std::to_string(board_.A[i]) + " и A[" +
-                                          std::to_string(l) + "]=" + std::to_string(board_.A[l]));
+  insertValue = board_.A[insertIndex];
+  compareIndex = insertIndex - stageStep;
+  board_.PlaceLabelKrugK(insertIndex);
+  if (compareIndex > 0) {
+    view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + std::to_string(insertIndex) + "]");
+    view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(compareIndex) + " ]");
+    board_.SetComment("Сравниваем A[" + std::to_string(insertIndex) +
+                      "]=" + std::to_string(board_.A[insertIndex]) + " и A[" +
+                      std::to_string(compareIndex) + "]=" + std::to_string(board_.A[compareIndex]));
     ShowDiagnostics();
-    board_.PlaceLabelKrug(l);
+    board_.PlaceLabelKrug(compareIndex);
   }
-  if (l >= 1 && board_.A[l] > Elem) {
+  if (compareIndex >= 1 && board_.A[compareIndex] > insertValue) {
     view_.SetEnabled(Ctl("BB4"), true);
     view_.SetEnabled(Ctl("BB3"), false);
   } else {
     // The element stays where it is; it still counts as placed.
     board_.CountComparison();
-    board_.A[l + h] = Elem;
+    board_.A[compareIndex + stageStep] = insertValue;
     board_.CountExchange();
-    i += h;
+    insertIndex += stageStep;
     ShowDiagnostics();
   }
   // The picture goes last: if it cannot be loaded, the comparison has still been made.
-  if (l > 0) board_.ShowInImageMin(board_.A[l], l);
+  if (compareIndex > 0) board_.ShowInImageMin(board_.A[compareIndex], compareIndex);
 }
 
 // Either shifts the larger member h places right, or puts Elem into the place found.
 void TForm3::BB4Click() {
   // No step may begin while a tile travels: the animation enables the next step when it ends.
   view_.SetEnabled(Ctl("BB4"), false);
-  if (l >= 1 && board_.A[l] > Elem) {
+  if (compareIndex >= 1 && board_.A[compareIndex] > insertValue) {
     board_.CountComparison();
-    board_.A[l + h] = board_.A[l];
-    shiftFrom = l;
+    board_.A[compareIndex + stageStep] = board_.A[compareIndex];
+    shiftFrom = compareIndex;
     view_.SetTimerEnabled(Ctl("Timer1"), true);
-    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + std::to_string(shiftFrom) +
-                                          "] на место № " + std::to_string(shiftFrom + h));
-    l -= h;
+    board_.SetComment("Перемещаем элемент A[" + std::to_string(shiftFrom) + "] на место № " +
+                      std::to_string(shiftFrom + stageStep));
+    compareIndex -= stageStep;
     ShowDiagnostics();
   } else {
     // Counted also when the scan ran past the group's first member and compared nothing.
     board_.CountComparison();
-    board_.A[l + h] = Elem;
+    board_.A[compareIndex + stageStep] = insertValue;
     board_.CountExchange();
-    insertFrom = i;
+    insertFrom = insertIndex;
     view_.SetTimerEnabled(Ctl("Timer2"), true);
-    view_.SetCaption(Ctl("LComment"), "Перемещаем элемент A[" + std::to_string(insertFrom) +
-                                          "] на место № " + std::to_string(l + h));
-    i += h;
+    board_.SetComment("Перемещаем элемент A[" + std::to_string(insertFrom) + "] на место № " +
+                      std::to_string(compareIndex + stageStep));
+    insertIndex += stageStep;
     ShowDiagnostics();
     // "Сравнение" comes back when the tile has risen into its place.
   }
 }
 
 void TForm3::BBeginMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Начало этапа " + std::to_string(stage + 1));
+  board_.SetComment("Начало этапа " + std::to_string(stage + 1));
 }
 
 void TForm3::BB2MouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Группировка эл-тов массива с шагом " + std::to_string(h));
+  board_.SetComment("Группировка эл-тов массива с шагом " + std::to_string(stageStep));
 }
 
 std::int32_t TForm3::StepForStage(std::int32_t s) {
@@ -181,15 +182,17 @@ void TForm3::HideGroupMarks() {
 
 void TForm3::ShowGroupMarks(std::int32_t group) {
   for (int q = 1; q <= kElementCount; ++q)
-    view_.SetVisible(groupMarks[q], h > 0 && (q - group) % h == 0);
+    view_.SetVisible(groupMarks[q], stageStep > 0 && (q - group) % stageStep == 0);
 }
 
 // A line for the developer, kept up to date in a label that is never shown.
 void TForm3::ShowDiagnostics() {
   // l runs below the group's first member at the end of a scan: there is no a[l] then.
-  const std::string element =
-      (l >= 1 && l <= kElementCount) ? std::to_string(board_.A[l]) : std::string("none");
-  view_.SetCaption(Ctl("LParametrs"), "l=" + std::to_string(l) + "  a[l]=" + element +
-                                          "  Elem=" + std::to_string(Elem) +
-                                          "  i=" + std::to_string(i) + "  p=" + std::to_string(p));
+  const std::string element = (compareIndex >= 1 && compareIndex <= kElementCount)
+                                  ? std::to_string(board_.A[compareIndex])
+                                  : std::string("none");
+  view_.SetCaption(Ctl("LParametrs"), "l=" + std::to_string(compareIndex) + "  a[l]=" + element +
+                                          "  Elem=" + std::to_string(insertValue) +
+                                          "  i=" + std::to_string(insertIndex) +
+                                          "  p=" + std::to_string(groupIndex));
 }

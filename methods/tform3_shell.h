@@ -42,16 +42,16 @@ class TForm3 : public DemoWindow {
 
   std::vector<Control> groupMarks;  // groupMarks[1..19]: L01 .. L19; groupMarks[0] is unused
 
-  std::int32_t stageCount = 0;  // the number of stages
-  std::int32_t stagesLeft = 0;  // stages not yet started, plus one
-  std::int32_t stage = 0;       // the current stage, 1..stageCount; 0 before the first
-  std::int32_t h = 0;           // the step of the current stage
-  std::int32_t p = 0;           // the current group, 1..h; 0 before the first
-  std::int32_t i = 0;           // the element being inserted
-  std::int32_t l = 0;           // the group member Elem is compared with
-  std::int32_t Elem = 0;        // the value taken out of A[i]
-  std::int32_t shiftFrom = 0;   // the slot whose tile Timer1 carries h places right
-  std::int32_t insertFrom = 0;  // the slot whose tile Timer2 carries to its insertion place
-  std::int32_t elemDx = 0;      // per-tick step of the inserted element's tile
+  std::int32_t stageCount = 0;    // the number of stages
+  std::int32_t stagesLeft = 0;    // stages not yet started, plus one
+  std::int32_t stage = 0;         // the current stage, 1..stageCount; 0 before the first
+  std::int32_t stageStep = 0;     // h: the step of the current stage
+  std::int32_t groupIndex = 0;    // p: the current group, 1..h; 0 before the first
+  std::int32_t insertIndex = 0;   // i: the element being inserted
+  std::int32_t compareIndex = 0;  // l: the group member Elem is compared with
+  std::int32_t insertValue = 0;   // Elem: the value taken out of A[i]
+  std::int32_t shiftFrom = 0;     // the slot whose tile Timer1 carries h places right
+  std::int32_t insertFrom = 0;    // the slot whose tile Timer2 carries to its insertion place
+  std::int32_t elemDx = 0;        // per-tick step of the inserted element's tile
   std::int32_t elemDy = 0;
 };

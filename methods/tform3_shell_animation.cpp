@@ -2,7 +2,6 @@
 
 namespace {
 
-constexpr int kAboveRow = 160;    // where a shifted tile travels in stages 1 to 3
 constexpr int kBelowRow = 320;    // where the element being inserted rests and travels
 constexpr int kSunkEnough = 270;  // in the last stage a shift waits until the element is below
 
@@ -21,9 +20,9 @@ bool TForm3::AtHome(int k) const {
 void TForm3::Timer1Timer() {
   view_.SetEnabled(Ctl("BB4"), false);
   const bool lastStage = stage == stageCount;
-  const Control& element = board_.tiles[i];
+  const Control& element = board_.tiles[insertIndex];
   const Control& moving = board_.tiles[shiftFrom];
-  if (AtHome(i)) {
+  if (AtHome(insertIndex)) {
     elemDx = 0;
     elemDy = lastStage ? 3 : 1;
   }
@@ -32,22 +31,21 @@ void TForm3::Timer1Timer() {
     board_.dy = lastStage ? 0 : -2;
   }
   const int movingTop = view_.GetTop(moving);
-  if (movingTop == kAboveRow && InColumn(moving, shiftFrom)) {
+  if (movingTop == kTravelTop && InColumn(moving, shiftFrom)) {
     board_.dx = lastStage ? 2 : 5;
     board_.dy = 0;
   }
-  if (movingTop == kAboveRow && InColumn(moving, shiftFrom + h)) {
+  if (movingTop == kTravelTop && InColumn(moving, shiftFrom + stageStep)) {
     board_.dx = 0;
     board_.dy = 2;
   }
   const int elementTop = view_.GetTop(element);
   if (elementTop >= kBelowRow) elemDy = 0;
-  if (!lastStage || elementTop > kSunkEnough)
-    view_.SetLeft(moving, view_.GetLeft(moving) + board_.dx);
-  view_.SetTop(moving, movingTop + board_.dy);
-  view_.SetTop(element, elementTop + elemDy);
+  const bool slides = !lastStage || elementTop > kSunkEnough;
+  board_.MoveTile(moving, slides ? board_.dx : 0, board_.dy);
+  board_.MoveTile(element, 0, elemDy);
 
-  if (view_.GetTop(moving) >= board_.SlotTop() && InColumn(moving, shiftFrom + h)) {
+  if (view_.GetTop(moving) >= board_.SlotTop() && InColumn(moving, shiftFrom + stageStep)) {
     view_.SetTimerEnabled(Ctl("Timer1"), false);
     view_.SetEnabled(Ctl("BB4"), true);
   }
@@ -58,7 +56,7 @@ void TForm3::Timer1Timer() {
 void TForm3::Timer2Timer() {
   view_.SetEnabled(Ctl("BB3"), false);
   const Control& carried = board_.tiles[insertFrom];
-  const int target = l + h;
+  const int target = compareIndex + stageStep;
   const int top = view_.GetTop(carried);
   if (top >= kBelowRow && InColumn(carried, insertFrom)) {
     elemDx = stage == stageCount ? -2 : -5;
@@ -68,14 +66,10 @@ void TForm3::Timer2Timer() {
     elemDx = 0;
     elemDy = -2;
   }
-  view_.SetLeft(carried, view_.GetLeft(carried) + elemDx);
-  view_.SetTop(carried, top + elemDy);
+  board_.MoveTile(carried, elemDx, elemDy);
 
   if (view_.GetTop(carried) == board_.SlotTop() && InColumn(carried, target)) {
     for (int k = 1; k <= kElementCount; ++k) board_.PutTileInSlot(k);
-    // Stop first: a picture that fails to load must not leave the animation running.
-    view_.SetTimerEnabled(Ctl("Timer2"), false);
-    view_.SetEnabled(Ctl("BB3"), true);
-    board_.RefreshTiles();
+    board_.EndAnimation("Timer2", [this] { view_.SetEnabled(Ctl("BB3"), true); });
   }
 }

@@ -1,17 +1,10 @@
 #include <string>
 
 #include "board/demo_window.h"
+#include "board/layout_fonts.h"
 #include "methods/tform3_shell.h"
 
 namespace {
-
-constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
-constexpr Font kTimes24{.face = "Times New Roman", .pixelSize = 24, .bold = true};
-constexpr Font kTimes27{.face = "Times New Roman", .pixelSize = 27, .bold = true};
-constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
-constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
-constexpr Font kGroupMark{.face = "Trebuchet MS", .pixelSize = 64, .bold = true};
-constexpr Font kBracket{.face = "Tahoma", .pixelSize = 71};
 
 // The red "v" marks L01 .. L19 over the tiles, all hidden until a group is taken.
 std::vector<LayoutRow> GroupMarkRows() {
@@ -39,7 +32,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelN", .caption = "N = 19", .left = 738, .top = 5, .width = 55, .height = 22, .font = kTimes19},
       {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 29, .width = 993, .height = 444, .border = Border::Single},
       {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 158, .top = 4, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
-      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Этап №1", .left = 16, .top = 32, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Этап №1", .left = 16, .top = 32, .width = 137, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BB2", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Группировка", .left = 160, .top = 32, .width = 169, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
       {.name = "BB3", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Сравнение", .left = 336, .top = 32, .width = 145, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
       {.name = "BB4", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Перемещение", .left = 488, .top = 32, .width = 153, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 3},
@@ -52,15 +45,15 @@ WindowLayout MakeLayout() {
       {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 112, .top = 46, .width = 50, .height = 50},
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 8, .top = 132, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
-      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
-      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 60, .top = 195, .width = 22, .height = 86, .font = kBracket, .color = kRed},
+      {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 8, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
+      {.name = "LRight", .parent = "Panel1", .caption = "", .left = 60, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "Image20", .kind = ControlKind::Picture, .parent = "Panel1", .left = 932, .top = 340, .width = 50, .height = 50, .visible = false},
       {.name = "LParametrs", .parent = "Panel1", .caption = "", .left = 8, .top = 336, .width = 6, .height = 13, .visible = false, .autoSize = true},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 405, .width = 994, .height = 41, .border = Border::Single},
-      {.name = "Label1", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "Label1", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 470, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19},

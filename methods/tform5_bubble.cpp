@@ -7,6 +7,9 @@
 
 namespace {
 
+// The two tiles of an exchange pass each other closer to the row than other windows' tiles do.
+constexpr int kPairTravelTop = 190;
+
 const Binding<TForm5> kBindings[] = {
     {"", EventKind::Create, &TForm5::FormCreate},
     {"BBegin", EventKind::Click, &TForm5::BBeginClick},
@@ -46,11 +49,11 @@ void TForm5::BBeginClick() {
   const int i = passNumber;
   const int n = board_.N;
   if (i == 1) {
-    view_.SetCaption(Ctl("LComment"), "Начать сортировку массива в диапазоне A[" +
-                                          std::to_string(i) + "] - A[" + std::to_string(n) + "]");
+    board_.SetComment("Начать сортировку массива в диапазоне A[" + std::to_string(i) + "] - A[" +
+                      std::to_string(n) + "]");
   } else {
-    view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + std::to_string(i) +
-                                          "] - A[" + std::to_string(n) + "]");
+    board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(i) + "] - A[" +
+                      std::to_string(n) + "]");
   }
   pairIndex = n;
   board_.PlaceLabelKrug(n);
@@ -68,8 +71,8 @@ void TForm5::BPoiskClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   --pairIndex;
   const int j = pairIndex;
-  view_.SetCaption(Ctl("LComment"), "Сравниваем элементы A[" + std::to_string(j) + "] и A[" +
-                                        std::to_string(j + 1) + "]");
+  board_.SetComment("Сравниваем элементы A[" + std::to_string(j) + "] и A[" +
+                    std::to_string(j + 1) + "]");
   board_.PlaceLabelKrug(j + 1);
   board_.PlaceLabelKrugK(j);
   if (board_.A[j + 1] < board_.A[j]) {
@@ -84,8 +87,8 @@ void TForm5::BPoiskClick() {
 void TForm5::BZamenaClick() {
   const int j = pairIndex;
   board_.CountExchange();
-  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
-                                        "] \"легче\" чем A[" + std::to_string(j) + "]");
+  board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
+                    "] \"легче\" чем A[" + std::to_string(j) + "]");
   // Disabled at once, so that a quick second click cannot count the same exchange twice.
   view_.SetEnabled(Ctl("BZamena"), false);
   view_.SetTimerEnabled(Ctl("Timer1"), true);
@@ -104,35 +107,31 @@ void TForm5::Timer1Timer() {
   const int y = view_.GetTop(left);
   // Tested in this order, a later match overriding an earlier one; with no match the tile keeps
   // the step of the previous tick.
-  if (y > 160 && x == board_.SlotLeft(j)) {
+  if (y > kTravelTop && x == board_.SlotLeft(j)) {
     board_.dx = 0;
     board_.dy = -2;
   }
-  if (y == 190 && x == board_.SlotLeft(j)) {
+  if (y == kPairTravelTop && x == board_.SlotLeft(j)) {
     board_.dx = 2;
     board_.dy = 0;
   }
-  if (y == 190 && x == board_.SlotLeft(j + 1)) {
+  if (y == kPairTravelTop && x == board_.SlotLeft(j + 1)) {
     board_.dx = 0;
     board_.dy = 2;
   }
-  view_.SetLeft(left, x + board_.dx);
-  view_.SetTop(left, y + board_.dy);
-  view_.SetLeft(right, view_.GetLeft(right) - board_.dx);
-  view_.SetTop(right, view_.GetTop(right) - board_.dy);
+  board_.MoveTile(left, board_.dx, board_.dy);
+  board_.MoveTile(right, -board_.dx, -board_.dy);
 
   if (view_.GetTop(left) == board_.SlotTop() && view_.GetLeft(left) == board_.SlotLeft(j + 1)) {
     board_.PutTileInSlot(j);
     board_.PutTileInSlot(j + 1);
-    // Stop and set the buttons first: a picture that fails to load must not leave the step
-    // half done or the animation running.
-    view_.SetTimerEnabled(Ctl("Timer1"), false);
-    if (j > passNumber) {
-      view_.SetEnabled(Ctl("BPoisk"), true);
-    } else {
-      FinishPass();
-    }
-    board_.RefreshTiles();
+    board_.EndAnimation("Timer1", [this, j] {
+      if (j > passNumber) {
+        view_.SetEnabled(Ctl("BPoisk"), true);
+      } else {
+        FinishPass();
+      }
+    });
   }
 }
 
@@ -147,11 +146,10 @@ void TForm5::FinishPass() {
 
 void TForm5::BBeginMouseMove() {
   if (passNumber == 0) {
-    view_.SetCaption(Ctl("LComment"), "Начать сортировку массива A");
+    board_.SetComment("Начать сортировку массива A");
   } else {
-    view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" +
-                                          std::to_string(passNumber + 1) + "] - A[" +
-                                          std::to_string(board_.N) + "]");
+    board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(passNumber + 1) +
+                      "] - A[" + std::to_string(board_.N) + "]");
   }
 }
 
@@ -159,7 +157,7 @@ void TForm5::BBeginMouseMove() {
 // before it.
 void TForm5::BZamenaMouseMove() {
   const int j = pairIndex;
-  view_.SetCaption(Ctl("LComment"), "Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
-                                        "]=" + std::to_string(board_.A[j]) + " \"легче\" чем A[" +
-                                        std::to_string(j) + "]=" + std::to_string(board_.A[j + 1]));
+  board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
+                    "]=" + std::to_string(board_.A[j]) + " \"легче\" чем A[" + std::to_string(j) +
+                    "]=" + std::to_string(board_.A[j + 1]));
 }

@@ -1,12 +1,8 @@
 #include "board/demo_window.h"
+#include "board/layout_fonts.h"
 #include "methods/tform5_bubble.h"
 
 namespace {
-
-constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
-constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
-constexpr Font kBrace{.face = "Tahoma", .pixelSize = 71, .bold = false};
-constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
 
 WindowLayout MakeLayout() {
   // The markers and braces start empty, and so unseen, where the first pass will put them.
@@ -17,9 +13,9 @@ WindowLayout MakeLayout() {
       {.name = "LabelN", .caption = "N = 15", .left = 720, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 33, .width = 801, .height = 441, .border = Border::Single},
       {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 155, .top = 1, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
-      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 19, .top = 35, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 19, .top = 35, .width = 137, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPoisk", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Сравнение", .left = 179, .top = 35, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
-      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 347, .top = 35, .width = 137, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 16, .bold = true}, .enabled = false, .tabOrder = 2},
+      {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 347, .top = 35, .width = 137, .height = 49, .font = kComic16, .enabled = false, .tabOrder = 2},
       {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 97, .width = 33, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
       {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 0, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 763, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
@@ -27,10 +23,10 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 665, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 105, .top = 313, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 105, .top = 313, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 713, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .left = 1, .top = 434, .width = 799, .height = 41, .border = Border::Single},
-      {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 478, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "LPeres1", .parent = "Panel2", .caption = "Число замен", .left = 586, .top = 7, .width = 111, .height = 22, .font = kTimes19, .autoSize = true},

@@ -6,14 +6,6 @@
 
 namespace {
 
-// The taken tile waits and travels along this Top, above the row.
-constexpr int kTravelTop = 160;
-
-void MoveBy(BoardView& view, const Control& tile, int dx, int dy) {
-  view.SetLeft(tile, view.GetLeft(tile) + dx);
-  view.SetTop(tile, view.GetTop(tile) + dy);
-}
-
 const Binding<TForm6> kBindings[] = {
     {"", EventKind::Create, &TForm6::FormCreate},
     {"BBegin", EventKind::Click, &TForm6::BBeginClick},
@@ -54,8 +46,8 @@ void TForm6::BBeginClick() {
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
   scanIndex = insertIndex - 1;
-  view_.SetCaption(Ctl("LComment"), "Дальше сортируем массив в диапазоне A[" + std::to_string(1) +
-                                        "] - A[" + std::to_string(insertIndex) + "]");
+  board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(1) + "] - A[" +
+                    std::to_string(insertIndex) + "]");
   insertValue = board_.A[insertIndex];
   board_.PlaceLRight(scanIndex);
   board_.PlaceLabelKrug(scanIndex);
@@ -82,7 +74,7 @@ void TForm6::Timer1Timer() {
     board_.dx = 0;
     board_.dy = -2;
   }
-  MoveBy(view_, tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx, board_.dy);
   if (view_.GetTop(tile) == kTravelTop && view_.GetLeft(tile) == home) {
     view_.SetTimerEnabled(Ctl("Timer1"), false);
     view_.SetEnabled(Ctl("BPlace"), true);
@@ -92,8 +84,8 @@ void TForm6::Timer1Timer() {
 // One comparison of the scan; a greater element moves one place right.
 void TForm6::BPlaceClick() {
   board_.PlaceLabelKrug(scanIndex);
-  view_.SetCaption(Ctl("LComment"), "Сравниваем элементы: A[" + std::to_string(scanIndex) +
-                                        "] <= A[" + std::to_string(insertIndex) + "]");
+  board_.SetComment("Сравниваем элементы: A[" + std::to_string(scanIndex) + "] <= A[" +
+                    std::to_string(insertIndex) + "]");
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] сравним");
   board_.CountComparison();
   if (scanIndex > 0 && board_.A[scanIndex] > insertValue) {
@@ -128,7 +120,7 @@ void TForm6::Timer2Timer() {
     board_.dx = 2;
     board_.dy = 0;
   }
-  MoveBy(view_, tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx, board_.dy);
   if (view_.GetTop(tile) == top && view_.GetLeft(tile) == board_.SlotLeft(scanIndex + 2)) {
     view_.SetTimerEnabled(Ctl("Timer2"), false);
     if (scanIndex != 0) {
@@ -166,27 +158,25 @@ void TForm6::Timer3Timer() {
     board_.dx = 0;
     board_.dy = 2;
   }
-  MoveBy(view_, tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx, board_.dy);
   if (view_.GetTop(tile) == board_.SlotTop() && view_.GetLeft(tile) == place) {
     for (int m = 1; m <= board_.N; ++m) board_.PutTileInSlot(m);
-    // Stop first: a picture that fails to load must not leave the animation running.
-    view_.SetTimerEnabled(Ctl("Timer3"), false);
-    if (insertIndex != board_.N) {
-      view_.SetEnabled(Ctl("BBegin"), true);
-    } else {
-      board_.ShowBanner(true);
-    }
-    board_.RefreshTiles();
+    board_.EndAnimation("Timer3", [this] {
+      if (insertIndex != board_.N) {
+        view_.SetEnabled(Ctl("BBegin"), true);
+      } else {
+        board_.ShowBanner(true);
+      }
+    });
   }
 }
 
 void TForm6::BPlaceMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Поиск места для элемента A[" + std::to_string(insertIndex) +
-                                        "] в диапазоне от 1-го до " +
-                                        std::to_string(insertIndex - 1) + " элемента.");
+  board_.SetComment("Поиск места для элемента A[" + std::to_string(insertIndex) +
+                    "] в диапазоне от 1-го до " + std::to_string(insertIndex - 1) + " элемента.");
 }
 
 void TForm6::BZamenaMouseMove() {
-  view_.SetCaption(Ctl("LComment"), "Вставляем элемент A[" + std::to_string(insertIndex) +
-                                        "] на найденное место " + std::to_string(scanIndex + 1));
+  board_.SetComment("Вставляем элемент A[" + std::to_string(insertIndex) + "] на найденное место " +
+                    std::to_string(scanIndex + 1));
 }

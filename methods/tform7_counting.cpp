@@ -90,8 +90,8 @@ void TForm7::BPlaceClick() {
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(j) + " ] сравним");
   const int i = ++leftIndex;
   view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(i) + " ]");
-  view_.SetCaption(Ctl("LComment"), "Сравниваем элемент A[" + std::to_string(i) + "] с эл-том A[" +
-                                        std::to_string(j) + "]");
+  board_.SetComment("Сравниваем элемент A[" + std::to_string(i) + "] с эл-том A[" +
+                    std::to_string(j) + "]");
   board_.PlaceLabelKrug(i);
   SetCountColor(j, kRed);
   SetCountColor(i, kRed);
@@ -111,7 +111,7 @@ void TForm7::BPlaceClick() {
 
 void TForm7::BZamenaClick() {
   ++placeIndex;
-  view_.SetCaption(Ctl("LComment"), "Расставляем элементы по вычисленным местам в новом массиве");
+  board_.SetComment("Расставляем элементы по вычисленным местам в новом массиве");
   view_.SetEnabled(Ctl("BZamena"), false);
   view_.SetTimerEnabled(Ctl("Timer1"), true);
 }
@@ -121,21 +121,17 @@ void TForm7::Timer1Timer() {
   const int p = placeIndex;
   const int c = computedIndex[p];
   const Control& tile = board_.tiles[p];
-  int left = view_.GetLeft(tile);
-  int top = view_.GetTop(tile);
+  const int top = view_.GetTop(tile);
   if (top == board_.SlotTop()) {
     board_.dx = 0;
     board_.dy = 2;
   }
-  if (top == kNewRowTop && left == board_.SlotLeft(p)) {
+  if (top == kNewRowTop && view_.GetLeft(tile) == board_.SlotLeft(p)) {
     board_.dx = c > p ? 5 : c < p ? -5 : 0;
     board_.dy = 0;
   }
-  left += board_.dx;
-  top += board_.dy;
-  view_.SetLeft(tile, left);
-  view_.SetTop(tile, top);
-  if (top == kNewRowTop && left == PlaceLeft(c)) {
+  board_.MoveTile(tile, board_.dx, board_.dy);
+  if (view_.GetTop(tile) == kNewRowTop && view_.GetLeft(tile) == PlaceLeft(c)) {
     view_.SetTimerEnabled(Ctl("Timer1"), false);
     if (p == board_.N) {
       view_.SetTimerEnabled(Ctl("Timer2"), true);
@@ -149,7 +145,7 @@ void TForm7::Timer1Timer() {
 // placement: nothing after a slide, 2 px down when the last tile only dropped.
 void TForm7::Timer2Timer() {
   for (int k = 1; k <= board_.N; ++k) {
-    view_.SetTop(board_.tiles[k], view_.GetTop(board_.tiles[k]) + board_.dy);
+    board_.MoveTile(board_.tiles[k], 0, board_.dy);
     view_.SetVisible(countLabels_[k], false);
   }
   if (view_.GetTop(board_.tiles[1]) <= board_.SlotTop()) {
@@ -164,15 +160,13 @@ void TForm7::Timer2Timer() {
 void TForm7::BBeginMouseMove() {
   const int j = rightIndex;
   if (view_.GetCaption(Ctl("BBegin")) == "Метки +1") {
-    view_.SetCaption(Ctl("LComment"), "Увеличиваем вычисленные индексы элементов на 1-цу");
+    board_.SetComment("Увеличиваем вычисленные индексы элементов на 1-цу");
   } else if (board_.comparisonCount == 0) {
-    view_.SetCaption(Ctl("LComment"), "Начать сравнивать элементы A[1] - A[" +
-                                          std::to_string(j - 2) + "] с эл-том A[" +
-                                          std::to_string(j - 1) + "]");
+    board_.SetComment("Начать сравнивать элементы A[1] - A[" + std::to_string(j - 2) +
+                      "] с эл-том A[" + std::to_string(j - 1) + "]");
   } else {
-    view_.SetCaption(Ctl("LComment"), "Дальше сравниваем элементы A[1] - A[" +
-                                          std::to_string(j - 2) + "] с эл-том A[" +
-                                          std::to_string(j - 1) + "]");
+    board_.SetComment("Дальше сравниваем элементы A[1] - A[" + std::to_string(j - 2) +
+                      "] с эл-том A[" + std::to_string(j - 1) + "]");
   }
 }
 

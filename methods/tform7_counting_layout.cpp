@@ -1,14 +1,10 @@
 #include <string>
 
 #include "board/demo_window.h"
+#include "board/layout_fonts.h"
 #include "methods/tform7_counting.h"
 
 namespace {
-
-constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
-constexpr Font kComic19{.face = "Comic Sans MS", .pixelSize = 19, .bold = true};
-constexpr Font kMarker{.face = "Tahoma", .pixelSize = 96, .bold = true};
-constexpr Font kRowLabel{.face = "Tahoma", .pixelSize = 32, .bold = true};
 
 constexpr int kLabelRows = TForm7::kTiles;
 
@@ -58,7 +54,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelN", .caption = "N = 15", .left = 727, .top = 5, .width = 55, .height = 22, .font = kTimes19, .autoSize = true},
       {.name = "Panel1", .kind = ControlKind::Panel, .left = 0, .top = 35, .width = 801, .height = 473, .border = Border::Single},
       {.name = "LEtapes", .parent = "Panel1", .caption = "Этапы сортировки:", .left = 143, .top = 4, .width = 179, .height = 27, .font = kComic19, .color = kGrey},
-      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 16, .top = 40, .width = 121, .height = 49, .font = Font{.face = "Comic Sans MS", .pixelSize = 21, .bold = true}, .enabled = false, .tabOrder = 0},
+      {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 16, .top = 40, .width = 121, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = ">> Сравнение >>", .left = 152, .top = 40, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
       {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Расстановка", .left = 368, .top = 40, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
       {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 18, .top = 116, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
@@ -71,10 +67,10 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = Font{.face = "Comic Sans MS", .pixelSize = 48, .bold = true}, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 769, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 1, .top = 431, .width = 799, .height = 41, .border = Border::Single},
-      {.name = "Label21", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = Font{.face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true}},
+      {.name = "Label21", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 472, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };

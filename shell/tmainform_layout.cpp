@@ -1,9 +1,7 @@
+#include "board/layout_fonts.h"
 #include "shell/tmainform.h"
 
 namespace {
-
-constexpr Font kMethodButton{.face = "System", .pixelSize = 13, .bold = true};
-constexpr Font kCredit19{.face = "Monotype Corsiva", .pixelSize = 19, .bold = true, .italic = true};
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -18,9 +16,9 @@ WindowLayout MakeLayout() {
       {.name = "BitBtn2", .kind = ControlKind::Button, .caption = "6. Метод Шелла", .left = 88, .top = 352, .width = 521, .height = 41, .font = kMethodButton, .tabOrder = 1},
       {.name = "BitBtn1", .kind = ControlKind::Button, .caption = "Сравнение эффективности", .left = 88, .top = 400, .width = 521, .height = 41, .font = kMethodButton, .tabOrder = 4},
       {.name = "BQuit", .kind = ControlKind::Button, .caption = "Выход", .left = 280, .top = 472, .width = 137, .height = 41, .font = Font{.face = "Arial", .pixelSize = 19, .bold = true}, .tabOrder = 3},
-      {.name = "Label3", .caption = "Сортировки", .left = 24, .top = 473, .width = 113, .height = 25, .font = kCredit19, .color = kGrey},
+      {.name = "Label3", .caption = "Сортировки", .left = 24, .top = 473, .width = 113, .height = 25, .font = kCorsiva19, .color = kGrey},
       {.name = "Label4", .caption = "на примерах", .left = 40, .top = 497, .width = 81, .height = 18, .font = Font{.face = "Monotype Corsiva", .pixelSize = 13, .bold = true, .italic = true}, .color = kGrey},
-      {.name = "Label5", .caption = "Учебная программа", .left = 520, .top = 471, .width = 177, .height = 25, .font = kCredit19, .color = kGrey},
+      {.name = "Label5", .caption = "Учебная программа", .left = 520, .top = 471, .width = 177, .height = 25, .font = kCorsiva19, .color = kGrey},
       {.name = "Label6", .caption = "2026 год", .left = 544, .top = 496, .width = 129, .height = 25, .font = Font{.face = "Monotype Corsiva", .pixelSize = 16, .bold = true, .italic = true}, .color = kGrey},
   };
   // clang-format on
