@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh.
 
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
-  fonts-liberation2 fonts-urw-base35 fonts-dejavu-core xdg-utils)
+  fonts-liberation2 fonts-urw-base35 fonts-comfortaa fonts-dejavu-core xdg-utils)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
 
 install_missing() {

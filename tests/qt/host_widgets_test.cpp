@@ -194,7 +194,7 @@ class HostWidgetsTest : public QObject {
     QTest::newRow("System") << "System"
                             << "Liberation Sans";
     QTest::newRow("Comic Sans MS") << "Comic Sans MS"
-                                   << "URW Gothic";
+                                   << "Comfortaa";
   }
 
   // Guards against a substitute that is missing on the system, which would fall back silently.

@@ -25,6 +25,7 @@ class LayoutFitTest : public QObject {
   void everyCaptionFitsInsideItsParent() {
     QtHost host;  // only the layouts are read; no window is realized
     Program program(host);
+    QStringList misfits;
     for (WindowId id : kCreationOrder) {
       const WindowLayout& layout = program.Get(id).Layout();
       for (const LayoutRow& row : layout.controls) {
@@ -36,13 +37,12 @@ class LayoutFitTest : public QObject {
         const int width = metrics.horizontalAdvance(ToQString(row.caption));
         const QString where =
             QString("%1 %2 (%3 px)").arg(ToQString(WindowName(id)), ToQString(row.name)).arg(width);
-        if (isButton) {
-          QVERIFY2(width <= row.width, qPrintable(where));
-        } else {
-          QVERIFY2(row.left + width <= ParentWidth(layout, row), qPrintable(where));
-        }
+        const bool fits =
+            isButton ? width <= row.width : row.left + width <= ParentWidth(layout, row);
+        if (!fits) misfits << where;
       }
     }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
   }
 };
 
