@@ -140,3 +140,7 @@ const BoardParams& ParamsOf(WindowId window) {
     if (params.window == window) return params;
   throw std::logic_error(std::string(WindowName(window)) + " has no demonstration board");
 }
+
+const std::vector<BoardParams>& AllBoardParams() {
+  return Table();
+}

@@ -61,3 +61,5 @@ inline constexpr int kBoardCapacity = 19;
 
 // The parameters of a demonstration window; throws std::logic_error for other windows.
 const BoardParams& ParamsOf(WindowId window);
+// The parameters of every demonstration window, in the order of the main menu.
+const std::vector<BoardParams>& AllBoardParams();

@@ -6,6 +6,9 @@
 #include "board/control.h"
 #include "board/window_id.h"
 
+// Slow: every timer at twice its interval; Fast: four ticks for every timer event.
+enum class TimerPace { Slow, Normal, Fast };
+
 // What the windows' logic needs of the window toolkit. Positions are pixels in the parent's
 // client coordinates; a window's own position is that of `Control::Self(window)`.
 // Every call comes from the single event thread.
@@ -27,9 +30,18 @@ class BoardView {
   // Reads the JPEG file and shows it unscaled from the top-left corner; raises ToolkitError
   // (naming the file and the reason) when it cannot.
   virtual void LoadPicture(const Control& pictureBox, std::string_view path) = 0;
+  // The picture box shows nothing, as before its first picture.
+  virtual void ClearPicture(const Control& pictureBox) = 0;
   // While on, the window's tick handler for the timer runs at the timer's interval.
   virtual void SetTimerEnabled(const Control& timer, bool on) = 0;
   virtual bool IsTimerEnabled(const Control& timer) const = 0;
+  // How fast every timer of the program delivers its ticks. The number of ticks an animation
+  // takes never changes, only the wall time between them; the choice is the program's, not a
+  // window's, and the Qt host remembers it between runs.
+  virtual void SetTimerPace(TimerPace pace) = 0;
+  virtual TimerPace GetTimerPace() const = 0;
+  // The check mark of a menu item made with one (a check or radio item).
+  virtual void SetChecked(const Control& menuItem, bool on) = 0;
   virtual void ShowWindow(WindowId window) = 0;
   virtual void HideWindow(WindowId window) = 0;
   // Runs the window's close handler and hides it; closing the main menu window ends the program.

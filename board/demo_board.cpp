@@ -1,10 +1,12 @@
 #include "board/demo_board.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "board/element_picture.h"
 #include "board/integer_text.h"
+#include "board/pace_menu.h"
 #include "board/window_placement.h"
 
 std::string TileName(int k) {
@@ -24,6 +26,8 @@ Control DemoBoard::Named(std::string_view name) const {
 void DemoBoard::Create() {
   PlaceWindow();
   N = params_.tileCount;
+  drawCount_ = N;
+  ShowPaceInMenu(view_, window_, view_.GetTimerPace());
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
   comparisonCount = 0;
   exchangeCount = 0;
@@ -127,18 +131,58 @@ void DemoBoard::ShowBanner(bool on) {
   view_.SetVisible(Named("LRezultVibor"), on);
 }
 
-void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
-  // A running animation would go on reading indices that are about to be reset.
-  StopAnimations();
-  view_.Randomize(window_);
+int DemoBoard::DrawCount() {
   if (!params_.fixedCount) {
     const std::string handedOver = view_.GetCaption(Named("LFromN"));
     // The element count dialog only hands over counts the board can hold; clamp all the same
     // so that no index can ever run past the tiles.
-    if (handedOver != "null") N = std::clamp(StrToInt(handedOver), 2, params_.tileCount);
+    if (handedOver != "null") drawCount_ = std::clamp(StrToInt(handedOver), 2, params_.tileCount);
   }
-  for (int k = 1; k <= N; ++k) A[k] = view_.RandomInt(window_, 1, 50);
+  return drawCount_;
+}
 
+void DemoBoard::DrawValues() {
+  view_.Randomize(window_);
+  N = DrawCount();
+  for (int k = 1; k <= N; ++k) A[k] = view_.RandomInt(window_, 1, 50);
+}
+
+void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
+  // A running animation would go on reading indices that are about to be reset.
+  StopAnimations();
+  DrawValues();
+  std::optional<std::string> labelN;
+  if (labelShowsOwnRow_) {
+    const std::string handedOver =
+        params_.fixedCount ? std::string("null") : view_.GetCaption(Named("LFromN"));
+    labelN = "N = " + (handedOver == "null" ? std::to_string(drawCount_) : handedOver);
+    labelShowsOwnRow_ = false;
+  }
+  StartRow(startStepMachine, labelN);
+}
+
+void DemoBoard::PreparedArray(const std::function<void(std::span<std::int32_t>)>& arrange,
+                              const std::function<void()>& startStepMachine) {
+  StopAnimations();
+  DrawValues();
+  arrange(std::span<std::int32_t>(A.data() + 1, static_cast<std::size_t>(N)));
+  labelShowsOwnRow_ = true;
+  StartRow(startStepMachine, "N = " + std::to_string(N));
+}
+
+void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>& startStepMachine) {
+  const int count = static_cast<int>(values.size());
+  if (count < 2 || count > params_.tileCount || (params_.fixedCount && count != params_.tileCount))
+    throw std::logic_error("a row of " + std::to_string(count) + " values does not fit the board");
+  StopAnimations();
+  N = count;
+  for (int k = 1; k <= N; ++k) A[k] = values[k - 1];
+  labelShowsOwnRow_ = true;
+  StartRow(startStepMachine, "N = " + std::to_string(N));
+}
+
+void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
+                         const std::optional<std::string>& labelN) {
   const StepButton& begin = params_.stepButtons.front();
   view_.SetCaption(Named(begin.name), begin.firstCaption);
   view_.SetEnabled(Named(begin.name), true);
@@ -150,6 +194,25 @@ void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
   exchangeCount = 0;
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);
   if (params_.hasExchangeCounter) view_.SetCaption(Named("LPeres"), params_.countersAfterNewArray);
+  if (labelN) view_.SetCaption(Named("LabelN"), *labelN);
   // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
   RefreshTiles();
+}
+
+BoardState DemoBoard::SaveState() const {
+  return BoardState{.A = A,
+                    .N = N,
+                    .comparisonCount = comparisonCount,
+                    .exchangeCount = exchangeCount,
+                    .dx = dx,
+                    .dy = dy};
+}
+
+void DemoBoard::RestoreState(const BoardState& state) {
+  A = state.A;
+  N = state.N;
+  comparisonCount = state.comparisonCount;
+  exchangeCount = state.exchangeCount;
+  dx = state.dx;
+  dy = state.dy;
 }

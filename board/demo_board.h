@@ -22,6 +22,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "board/board_params.h"
@@ -33,6 +36,17 @@ inline constexpr int kTravelTop = 160;
 
 // The name of the picture box of tile k: "Image1", "Image2", ...
 std::string TileName(int k);
+
+// The board's values that a step can change, as one copyable value.
+struct BoardState {
+  std::array<std::int32_t, kBoardCapacity + 1> A{};
+  std::int32_t N = 0;
+  std::int32_t comparisonCount = 0;
+  std::int32_t exchangeCount = 0;
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
+  friend bool operator==(const BoardState&, const BoardState&) = default;
+};
 
 // What every demonstration window keeps in the same shape: the array, its count, the tile row,
 // the counters and the animation step, with the operations the step machines drive it by.
@@ -74,6 +88,16 @@ class DemoBoard {
   // Draws a fresh array and brings the window to the start of its method; `startStepMachine`
   // gives the window's own indices and flags their start values.
   void NewArray(const std::function<void()>& startStepMachine);
+  // Draws the values as NewArray would, with the same draws, and lets `arrange` reorder or
+  // replace them before the row is set as SetRow sets it.
+  void PreparedArray(const std::function<void(std::span<std::int32_t>)>& arrange,
+                     const std::function<void()>& startStepMachine);
+  // Brings the window to the start of its method with these values, as NewArray does with drawn
+  // ones; LabelN shows their count. The next NewArray draws as many values as before.
+  void SetRow(std::span<const int> values, const std::function<void()>& startStepMachine);
+
+  BoardState SaveState() const;
+  void RestoreState(const BoardState& state);
 
   // Stops every timer of the window and puts every tile back into its slot.
   void StopAnimations();
@@ -82,6 +106,17 @@ class DemoBoard {
 
  private:
   void PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place, int index);
+  // How many values NewArray draws: the count handed over by the element count dialog, if any.
+  int DrawCount();
+  void DrawValues();
+  // The resets of NewArray after the values are in A[1..N]; `labelN`, if any, goes to LabelN.
+  void StartRow(const std::function<void()>& startStepMachine,
+                const std::optional<std::string>& labelN);
+
+  // The count NewArray draws while no count was handed over; own rows never change it.
+  std::int32_t drawCount_ = 0;
+  // LabelN shows the count of a row the learner set, not the count NewArray will draw.
+  bool labelShowsOwnRow_ = false;
 
   WindowId window_;
   BoardView& view_;

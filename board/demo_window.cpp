@@ -1,18 +1,50 @@
 #include "board/demo_window.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+
+#include "board/pace_menu.h"
 
 namespace {
 
 const Binding<DemoWindow> kCommands[] = {
-    {"N2", EventKind::Click, &DemoWindow::N2Click}, {"N3", EventKind::Click, &DemoWindow::N3Click},
-    {"N4", EventKind::Click, &DemoWindow::N4Click}, {"N6", EventKind::Click, &DemoWindow::N6Click},
-    {"N8", EventKind::Click, &DemoWindow::N8Click}, {"", EventKind::Close, &DemoWindow::FormClose},
+    {"N2", EventKind::Click, &DemoWindow::N2Click},
+    {"N3", EventKind::Click, &DemoWindow::N3Click},
+    {"N4", EventKind::Click, &DemoWindow::N4Click},
+    {"N6", EventKind::Click, &DemoWindow::N6Click},
+    {"N8", EventKind::Click, &DemoWindow::N8Click},
+    {"", EventKind::Close, &DemoWindow::FormClose},
+    {"NOwnValues", EventKind::Click, &DemoWindow::NOwnValuesClick},
+    {"NAscending", EventKind::Click, &DemoWindow::NAscendingClick},
+    {"NDescending", EventKind::Click, &DemoWindow::NDescendingClick},
+    {"NFewDistinct", EventKind::Click, &DemoWindow::NFewDistinctClick},
+    {"NStepBack", EventKind::Click, &DemoWindow::NStepBackClick},
+    {"NSpeedSlow", EventKind::Click, &DemoWindow::NSpeedSlowClick},
+    {"NSpeedNormal", EventKind::Click, &DemoWindow::NSpeedNormalClick},
+    {"NSpeedFast", EventKind::Click, &DemoWindow::NSpeedFastClick},
 };
+
+// Values that stand for the few distinct ones of a row with many repeats.
+std::int32_t FewDistinct(std::int32_t v) {
+  if (v <= 16) return 10;
+  if (v <= 33) return 25;
+  return 40;
+}
+
+// Not part of what a step changes: menu items are commands and program-wide choices, and the
+// count labels are written by the element count dialog, which no step takes back.
+bool KeptInSnapshot(const std::string& name, const RecordedControl& control) {
+  return control.kind != ControlKind::MenuItem && name != "LFromN" && name != "LabelN";
+}
 
 }  // namespace
 
-DemoWindow::DemoWindow(WindowId id, BoardView& view) : Window(view), board_(id, view), id_(id) {}
+DemoWindow::DemoWindow(WindowId id, BoardView& view)
+    : detail::RecordedViewHolder(view, id, [this]() -> const WindowLayout& { return Layout(); }),
+      Window(recorder),
+      board_(id, recorder),
+      id_(id) {}
 
 std::vector<int> DemoWindow::Values() const {
   return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
@@ -24,6 +56,7 @@ bool DemoWindow::HandleCommand(EventKind kind, std::string_view source) {
 
 void DemoWindow::N2Click() {
   board_.NewArray([this] { StartStepMachine(); });
+  RowWasSet();
 }
 
 void DemoWindow::N3Click() {
@@ -71,6 +104,122 @@ void DemoWindow::FormClose() {
   }
 }
 
+void DemoWindow::NOwnValuesClick() {
+  if (ownValues_ == nullptr) throw std::logic_error("the own row dialog is not connected");
+  const BoardParams& params = board_.params();
+  const RowLength length = params.fixedCount ? RowLength{params.tileCount, params.tileCount}
+                                             : RowLength{2, params.tileCount};
+  ownValues_->Ask(length, [this](const std::vector<int>& values) {
+    // The history goes first: a picture that fails to load still leaves a row just set.
+    history_.clear();
+    board_.SetRow(values, [this] { StartStepMachine(); });
+    RowWasSet();
+  });
+  view_.ShowModal(WindowId::TOwnValues);
+}
+
+void DemoWindow::NAscendingClick() {
+  history_.clear();
+  board_.PreparedArray([](std::span<std::int32_t> row) { std::ranges::sort(row); },
+                       [this] { StartStepMachine(); });
+  RowWasSet();
+}
+
+void DemoWindow::NDescendingClick() {
+  history_.clear();
+  board_.PreparedArray(
+      [](std::span<std::int32_t> row) { std::ranges::sort(row, std::greater<>()); },
+      [this] { StartStepMachine(); });
+  RowWasSet();
+}
+
+void DemoWindow::NFewDistinctClick() {
+  history_.clear();
+  board_.PreparedArray(
+      [](std::span<std::int32_t> row) { std::ranges::transform(row, row.begin(), FewDistinct); },
+      [this] { StartStepMachine(); });
+  RowWasSet();
+}
+
+void DemoWindow::NStepBackClick() {
+  if (history_.empty() || AnyTimerRuns()) return;
+  const WindowSnapshot last = std::move(history_.back());
+  history_.pop_back();
+  Restore(last);
+  UpdateStepBack();
+}
+
+void DemoWindow::NSpeedSlowClick() {
+  ChoosePace(TimerPace::Slow);
+}
+
+void DemoWindow::NSpeedNormalClick() {
+  ChoosePace(TimerPace::Normal);
+}
+
+void DemoWindow::NSpeedFastClick() {
+  ChoosePace(TimerPace::Fast);
+}
+
+// The pace is the program's: every demonstration window's menu shows the same choice.
+void DemoWindow::ChoosePace(TimerPace pace) {
+  view_.SetTimerPace(pace);
+  for (const BoardParams& params : AllBoardParams()) ShowPaceInMenu(view_, params.window, pace);
+}
+
+WindowSnapshot DemoWindow::Snapshot() const {
+  WindowSnapshot snapshot{.board = board_.SaveState()};
+  for (const auto& [name, control] : recorder.Recorded()) {
+    if (KeptInSnapshot(name, control)) snapshot.controls.emplace(name, control);
+  }
+  for (const KeptPart& part : parts_) snapshot.parts.push_back(part.save());
+  return snapshot;
+}
+
+bool DemoWindow::SameState(const WindowSnapshot& a, const WindowSnapshot& b) const {
+  if (a.controls != b.controls || a.board != b.board || a.parts.size() != parts_.size() ||
+      b.parts.size() != parts_.size())
+    return false;
+  for (std::size_t p = 0; p < parts_.size(); ++p) {
+    if (!parts_[p].same(a.parts[p], b.parts[p])) return false;
+  }
+  return true;
+}
+
+void DemoWindow::Restore(const WindowSnapshot& snapshot) {
+  board_.RestoreState(snapshot.board);
+  for (std::size_t p = 0; p < parts_.size() && p < snapshot.parts.size(); ++p)
+    parts_[p].restore(snapshot.parts[p]);
+  recorder.Restore(snapshot.controls);
+}
+
+bool DemoWindow::IsStep(EventKind kind, std::string_view source) const {
+  if (kind != EventKind::Click) return false;
+  const std::vector<StepButton>& buttons = board_.params().stepButtons;
+  return std::ranges::any_of(buttons, [&](const StepButton& b) { return b.name == source; });
+}
+
+void DemoWindow::RecordStep() {
+  history_.push_back(Snapshot());
+}
+
+void DemoWindow::RowWasSet() {
+  history_.clear();
+  UpdateStepBack();
+}
+
+bool DemoWindow::AnyTimerRuns() const {
+  const std::vector<TimerParams>& timers = board_.params().timers;
+  return std::ranges::any_of(
+      timers, [&](const TimerParams& t) { return recorder.RecordedOf(t.name).running; });
+}
+
+void DemoWindow::UpdateStepBack() {
+  const bool enabled = !history_.empty() && !AnyTimerRuns();
+  if (recorder.RecordedOf("NStepBack").enabled != enabled)
+    view_.SetEnabled(Ctl("NStepBack"), enabled);
+}
+
 std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
   std::vector<LayoutRow> rows = {
       {.name = "N1", .kind = ControlKind::MenuItem, .caption = "&Меню"},
@@ -83,6 +232,22 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "N6", .kind = ControlKind::MenuItem, .parent = "N1", .caption = "Выход"},
   };
   if (!withChangeN) std::erase_if(rows, [](const LayoutRow& row) { return row.name == "N8"; });
+  // clang-format off
+  const std::vector<LayoutRow> learner = {
+      {.name = "NLearner", .kind = ControlKind::MenuItem, .caption = "&Ученику"},
+      {.name = "NOwnValues", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Свой массив..."},
+      {.name = "NAscending", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Упорядоченный массив"},
+      {.name = "NDescending", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Массив в обратном порядке"},
+      {.name = "NFewDistinct", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Массив с повторами"},
+      {.name = "NLearnerRows", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NStepBack", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Шаг назад", .enabled = false, .shortcut = "Ctrl+Z"},
+      {.name = "NLearnerSteps", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NSpeedSlow", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Медленно", .mark = MenuMark::Radio},
+      {.name = "NSpeedNormal", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Обычная скорость", .mark = MenuMark::Radio, .checked = true},
+      {.name = "NSpeedFast", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Быстро", .mark = MenuMark::Radio},
+  };
+  // clang-format on
+  rows.insert(rows.end(), learner.begin(), learner.end());
   return rows;
 }
 

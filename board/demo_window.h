@@ -1,21 +1,47 @@
 #pragma once
 
+#include <any>
+#include <functional>
 #include <vector>
 
 #include "board/demo_board.h"
 #include "board/layout.h"
+#include "board/recording_view.h"
+#include "board/townvalues.h"
 #include "board/window.h"
 
 inline constexpr std::string_view kHelpPage = "Help/helpsort.html";
 
-// A demonstration window: its board and the commands of its menu "&Меню", which every
-// demonstration window shares. The method's own step machine lives in the derived class.
-class DemoWindow : public Window {
+// Everything a step can change in a demonstration window: the look of every control, the
+// board's values and the window's own parts (its step machine, and whatever else it keeps).
+struct WindowSnapshot {
+  RecordedControls controls;
+  BoardState board;
+  std::vector<std::any> parts;
+};
+
+namespace detail {
+// Built before the Window base, which keeps a reference to the recording layer.
+struct RecordedViewHolder {
+  RecordedViewHolder(BoardView& toolkit, WindowId id, std::function<const WindowLayout&()> layout)
+      : recorder(toolkit, id, std::move(layout)) {}
+  RecordingView recorder;
+};
+}  // namespace detail
+
+// A demonstration window: its board, the commands of its menus "&Меню" and "&Ученику", which
+// every demonstration window shares, and the history of its steps. The method's own step
+// machine lives in the derived class. The window's logic reaches the toolkit through a
+// recording layer, so that the history can copy and put back everything a step changed.
+class DemoWindow : private detail::RecordedViewHolder, public Window {
  public:
   DemoWindow(WindowId id, BoardView& view);
 
   WindowId Id() const override { return id_; }
   std::vector<int> Values() const override;
+
+  // The dialog that "Свой массив..." opens; start-up connects it.
+  void UseOwnValuesDialog(TOwnValues& dialog) { ownValues_ = &dialog; }
 
   // "Новый массив"
   void N2Click();
@@ -30,19 +56,74 @@ class DemoWindow : public Window {
   // The close box.
   void FormClose();
 
+  // "Свой массив..."
+  void NOwnValuesClick();
+  // "Упорядоченный массив", "Массив в обратном порядке", "Массив с повторами"
+  void NAscendingClick();
+  void NDescendingClick();
+  void NFewDistinctClick();
+  // "Шаг назад"
+  void NStepBackClick();
+  // "Медленно", "Обычная скорость", "Быстро"
+  void NSpeedSlowClick();
+  void NSpeedNormalClick();
+  void NSpeedFastClick();
+
+  // The window as the history would keep it now, and whether two such copies are the same.
+  WindowSnapshot Snapshot() const;
+  bool SameState(const WindowSnapshot& a, const WindowSnapshot& b) const;
+  // Steps that "Шаг назад" can still take back.
+  std::size_t StepsKept() const { return history_.size(); }
+  // Whether the event is a click on one of the window's step buttons.
+  bool IsStep(EventKind kind, std::string_view source) const;
+
  protected:
   // Runs the menu command or close box the event stands for; false for any other event.
   bool HandleCommand(EventKind kind, std::string_view source);
   // The start values that a new array gives the window's own step machine.
   virtual void StartStepMachine() = 0;
+  // Keeps `value` (a member of the window, copyable and comparable) in every snapshot, so that
+  // "Шаг назад" puts it back with the rest of the window.
+  template <class T>
+  void KeepInHistory(T& value);
+  // Before a step: the window as it is goes on the history.
+  void RecordStep();
+  // After any event: "Шаг назад" is enabled while a step can be taken back and no timer runs.
+  void UpdateStepBack();
 
   DemoBoard board_;
 
  private:
+  struct KeptPart {
+    std::function<std::any()> save;
+    std::function<void(const std::any&)> restore;
+    std::function<bool(const std::any&, const std::any&)> same;
+  };
+
+  // A row was set: no step before it can be taken back.
+  void RowWasSet();
+  void Restore(const WindowSnapshot& snapshot);
+  void ChoosePace(TimerPace pace);
+  bool AnyTimerRuns() const;
+
   WindowId id_;
+  TOwnValues* ownValues_ = nullptr;
+  std::vector<KeptPart> parts_;
+  std::vector<WindowSnapshot> history_;
 };
 
-// The rows of the menu "&Меню" of a demonstration window.
+template <class T>
+void DemoWindow::KeepInHistory(T& value) {
+  parts_.push_back(
+      KeptPart{.save = [&value] { return std::any(value); },
+               .restore = [&value](const std::any& kept) { value = std::any_cast<const T&>(kept); },
+               .same =
+                   [](const std::any& a, const std::any& b) {
+                     return std::any_cast<const T&>(a) == std::any_cast<const T&>(b);
+                   }});
+}
+
+// The rows of the menus "&Меню" and "&Ученику" of a demonstration window.
 std::vector<LayoutRow> DemoMenuRows(bool withChangeN);
 
 // The rows of the tile row `Image1` .. `ImageT` on `Panel1`, each in its slot.

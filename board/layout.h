@@ -15,6 +15,10 @@ enum class Border { None, Single, Raised };
 // Where a label of fixed size draws its text within its box.
 enum class TextAlign { Left, Center };
 
+// A menu item that shows a check mark: a check item on its own, or one of a run of radio items
+// under the same parent of which exactly one is checked.
+enum class MenuMark { None, Check, Radio };
+
 // Font faces are the names the layouts were drawn with; the Qt host substitutes installed faces.
 // `pixelSize` is the character height in pixels.
 struct Font {
@@ -48,6 +52,9 @@ struct LayoutRow {
   int maxLength = 0;   // edit fields; 0 means no limit
   int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
   TextAlign align = TextAlign::Left;
+  MenuMark mark = MenuMark::None;  // menu items
+  bool checked = false;            // menu items with a mark
+  std::string_view shortcut;       // menu items: a key sequence such as "Ctrl+Z"
 };
 
 // Keeps a generated name or caption for the program's life and returns a view of it: layout

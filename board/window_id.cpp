@@ -20,6 +20,8 @@ std::string_view WindowName(WindowId id) {
       return "TForm7";
     case WindowId::TFromN:
       return "TFromN";
+    case WindowId::TOwnValues:
+      return "TOwnValues";
   }
   return "";
 }

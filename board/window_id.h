@@ -3,7 +3,8 @@
 #include <optional>
 #include <string_view>
 
-// The nine windows of the program, in the order start-up creates them.
+// The windows of the program, in the order start-up creates them: the nine of the lesson, then
+// the dialog of the learner's own row.
 enum class WindowId {
   TMainForm,
   TForm1,
@@ -14,11 +15,12 @@ enum class WindowId {
   TForm6,
   TForm7,
   TFromN,
+  TOwnValues,
 };
 
 inline constexpr WindowId kCreationOrder[] = {
     WindowId::TMainForm, WindowId::TForm1, WindowId::TForm2, WindowId::TForm3, WindowId::TForm4,
-    WindowId::TForm5,    WindowId::TForm6, WindowId::TForm7, WindowId::TFromN,
+    WindowId::TForm5,    WindowId::TForm6, WindowId::TForm7, WindowId::TFromN, WindowId::TOwnValues,
 };
 
 std::string_view WindowName(WindowId id);

@@ -1,5 +1,7 @@
 #include "shell/program.h"
 
+#include "board/demo_window.h"
+#include "board/townvalues.h"
 #include "methods/tform1_selection.h"
 #include "methods/window_factories.h"
 #include "shell/tfromn.h"
@@ -15,6 +17,8 @@ std::unique_ptr<Window> MakeWindow(WindowId id, BoardView& view) {
       return std::make_unique<TForm1>(view);
     case WindowId::TFromN:
       return std::make_unique<TFromN>(view);
+    case WindowId::TOwnValues:
+      return std::make_unique<TOwnValues>(view);
     case WindowId::TForm2:
       return MakeTForm2(view);
     case WindowId::TForm3:
@@ -36,6 +40,10 @@ std::unique_ptr<Window> MakeWindow(WindowId id, BoardView& view) {
 Program::Program(BoardView& view) {
   for (std::size_t n = 0; n < windows_.size(); ++n)
     windows_[n] = MakeWindow(kCreationOrder[n], view);
+  auto& ownValues = static_cast<TOwnValues&>(Get(WindowId::TOwnValues));
+  for (auto& window : windows_) {
+    if (auto* demo = dynamic_cast<DemoWindow*>(window.get())) demo->UseOwnValuesDialog(ownValues);
+  }
 }
 
 Program::~Program() = default;

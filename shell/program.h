@@ -8,7 +8,7 @@
 #include "board/window_host.h"
 #include "board/window_id.h"
 
-// The program's nine windows, one instance each, living until the program ends.
+// The program's windows, one instance each, living until the program ends.
 class Program {
  public:
   explicit Program(BoardView& view);
@@ -22,6 +22,6 @@ class Program {
   std::array<std::unique_ptr<Window>, std::size(kCreationOrder)> windows_;
 };
 
-// Start-up: realizes the nine windows on the host in creation order, running each one's creation
+// Start-up: realizes the windows on the host in creation order, running each one's creation
 // handler, then shows the main menu window, the only one shown.
 void StartUp(Program& program, WindowHost& host);

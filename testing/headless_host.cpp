@@ -23,6 +23,7 @@ ControlState StateFromLayout(const LayoutRow& row) {
   state.top = row.top;
   state.color = row.color;
   state.maxLength = row.maxLength;
+  state.checked = row.checked;
   return state;
 }
 
@@ -149,6 +150,14 @@ void HeadlessHost::LoadPicture(const Control& pictureBox, std::string_view path)
     throw ToolkitError(PictureErrorText(path, "No such file or directory"));
   }
   state.picture = std::string(path);
+}
+
+void HeadlessHost::ClearPicture(const Control& pictureBox) {
+  StateOfKind(pictureBox, ControlKind::Picture, "a picture box").picture.reset();
+}
+
+void HeadlessHost::SetChecked(const Control& menuItem, bool on) {
+  StateOfKind(menuItem, ControlKind::MenuItem, "a menu item").checked = on;
 }
 
 void HeadlessHost::SetTimerEnabled(const Control& timer, bool on) {

@@ -37,8 +37,13 @@ class HeadlessHost final : public WindowHost, public ScenarioHost {
   void SetLeft(const Control& control, int pixels) override;
   void SetTop(const Control& control, int pixels) override;
   void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void ClearPicture(const Control& pictureBox) override;
   void SetTimerEnabled(const Control& timer, bool on) override;
   bool IsTimerEnabled(const Control& timer) const override;
+  // Remembered only: the headless host delivers ticks one by one at every pace.
+  void SetTimerPace(TimerPace pace) override { pace_ = pace; }
+  TimerPace GetTimerPace() const override { return pace_; }
+  void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;
   void CloseWindow(WindowId window) override;
@@ -126,4 +131,5 @@ class HeadlessHost final : public WindowHost, public ScenarioHost {
   std::deque<std::string> messages_;
   std::vector<std::string> opened_;
   bool ended_ = false;
+  TimerPace pace_ = TimerPace::Normal;
 };

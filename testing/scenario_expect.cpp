@@ -45,6 +45,9 @@ std::string Observed(Check check, const ControlState& state) {
     case Check::TimerRunning:
     case Check::TimerStopped:
       return state.running ? "running" : "stopped";
+    case Check::Checked:
+    case Check::Unchecked:
+      return state.checked ? "checked" : "unchecked";
     default:
       return "";
   }
@@ -76,6 +79,10 @@ bool Holds(const ScenarioCommand& command, const ControlState& state) {
       return state.running;
     case Check::TimerStopped:
       return !state.running;
+    case Check::Checked:
+      return state.checked;
+    case Check::Unchecked:
+      return !state.checked;
     default:
       return false;
   }
@@ -95,6 +102,8 @@ bool IsControlCheck(Check check) {
     case Check::Color:
     case Check::TimerRunning:
     case Check::TimerStopped:
+    case Check::Checked:
+    case Check::Unchecked:
       return true;
     default:
       return false;
@@ -114,8 +123,11 @@ void ScenarioSession::Expect(const ScenarioCommand& command) {
 void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
   const bool timerCheck =
       command.check == Check::TimerRunning || command.check == Check::TimerStopped;
+  const bool markCheck = command.check == Check::Checked || command.check == Check::Unchecked;
   const ControlState state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
-                                        : Target(command.window, command.name);
+                             : markCheck
+                                 ? Target(command.window, command.name, ControlKind::MenuItem)
+                                 : Target(command.window, command.name);
   if (!Holds(command, state))
     throw ScenarioError(command.expectation, Observed(command.check, state));
 }

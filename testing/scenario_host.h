@@ -27,6 +27,7 @@ struct ControlState {
   Rgb color = kBlack;
   int maxLength = 0;     // edit fields; 0: no limit
   bool running = false;  // timers
+  bool checked = false;  // menu items with a mark
 };
 
 // A host as a scenario drives it: the learner's actions with the rules of the real toolkit, the

@@ -70,7 +70,8 @@ class TokenReader {
   }
 
   WindowId Window() {
-    constexpr std::string_view what = "a window class name (TMainForm, TForm1 ... TForm7, TFromN)";
+    constexpr std::string_view what =
+        "a window class name (TMainForm, TForm1 ... TForm7, TFromN, TOwnValues)";
     const Token* next = Peek();
     if (next == nullptr || next->quoted) Fail(what);
     std::optional<WindowId> id = WindowByName(next->text);
@@ -95,12 +96,13 @@ class TokenReader {
 
 void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
   const std::string property = in.Word(
-      "caption, enabled, disabled, visible, hidden, left, top, picture, color, running or "
-      "stopped");
+      "caption, enabled, disabled, visible, hidden, left, top, picture, color, running, "
+      "stopped, checked or unchecked");
   static const std::pair<std::string_view, Check> kFlags[] = {
       {"enabled", Check::Enabled},      {"disabled", Check::Disabled},
       {"visible", Check::Visible},      {"hidden", Check::Hidden},
       {"running", Check::TimerRunning}, {"stopped", Check::TimerStopped},
+      {"checked", Check::Checked},      {"unchecked", Check::Unchecked},
   };
   for (const auto& [word, check] : kFlags) {
     if (property == word) {
@@ -136,8 +138,8 @@ void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
     in.Fail("grey, red or black");
   } else {
     throw ScenarioError(
-        "caption, enabled, disabled, visible, hidden, left, top, picture, color, running or "
-        "stopped",
+        "caption, enabled, disabled, visible, hidden, left, top, picture, color, running, "
+        "stopped, checked or unchecked",
         property);
   }
 }

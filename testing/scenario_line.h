@@ -68,6 +68,8 @@ enum class Check {
   Color,
   TimerRunning,
   TimerStopped,
+  Checked,
+  Unchecked,
   WindowShown,
   WindowHidden,
   Values,

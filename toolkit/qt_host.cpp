@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 
@@ -18,13 +21,50 @@ QString BoxTitle() {
   return QGuiApplication::applicationDisplayName();
 }
 
+// The user's settings of the program, in the user's configuration folder.
+QSettings UserSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sortdemo"),
+                   QStringLiteral("sortdemo"));
+}
+
+constexpr char kPaceKey[] = "animation/pace";
+
+QString PaceName(TimerPace pace) {
+  switch (pace) {
+    case TimerPace::Slow:
+      return QStringLiteral("slow");
+    case TimerPace::Fast:
+      return QStringLiteral("fast");
+    case TimerPace::Normal:
+      break;
+  }
+  return QStringLiteral("normal");
+}
+
+// Anything but a known name, such as a hand-edited file, reads as the normal pace.
+TimerPace PaceFromName(const QString& name) {
+  if (name == PaceName(TimerPace::Slow)) return TimerPace::Slow;
+  if (name == PaceName(TimerPace::Fast)) return TimerPace::Fast;
+  return TimerPace::Normal;
+}
+
 }  // namespace
+
+int PacedIntervalMs(int layoutIntervalMs, TimerPace pace) {
+  const int normal = std::max(layoutIntervalMs, kShortestTimerIntervalMs);
+  return pace == TimerPace::Slow ? 2 * normal : normal;
+}
+
+int TicksPerTimerEvent(TimerPace pace) {
+  return pace == TimerPace::Fast ? 4 : 1;
+}
 
 QtHost::QtHost()
     : router_(std::make_unique<QtInputRouter>(
           [this](WindowId window, EventKind kind, std::string_view source, int key) {
             Deliver(window, kind, source, key);
-          })) {}
+          })),
+      pace_(PaceFromName(UserSettings().value(kPaceKey).toString())) {}
 
 QtHost::~QtHost() {
   ended_ = true;  // nothing reaches the windows' logic while the widgets go away
@@ -45,15 +85,46 @@ void QtHost::Realize(Window& window) {
   realized->built = BuildWindow(
       window.Layout(),
       [this](WindowId target, EventKind kind, std::string_view source, int key) {
-        Deliver(target, kind, source, key);
+        if (kind == EventKind::Tick) {
+          DeliverTicks(target, source);
+        } else {
+          Deliver(target, kind, source, key);
+        }
       },
       *router_, [this, id] { return HandleCloseBox(id); });
+  ApplyPace(realized->built);
   windows_[id] = std::move(realized);
 }
 
 void QtHost::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
   if (ended_) return;
   Dispatch([&] { Realized(window).window->Handle(kind, source, key); });
+}
+
+void QtHost::DeliverTicks(WindowId window, std::string_view timer) {
+  const Control control(window, std::string(timer));
+  const int ticks = TicksPerTimerEvent(pace_);
+  for (int tick = 0; tick < ticks && !ended_; ++tick) {
+    // A handler that ended its animation stops the timer: no tick goes past the end.
+    if (tick > 0 && !IsTimerEnabled(control)) return;
+    Deliver(window, EventKind::Tick, timer);
+  }
+}
+
+void QtHost::SetTimerPace(TimerPace pace) {
+  pace_ = pace;
+  for (const auto& [id, realized] : windows_) ApplyPace(realized->built);
+  QSettings settings = UserSettings();
+  settings.setValue(kPaceKey, PaceName(pace));
+}
+
+void QtHost::ApplyPace(const QtBuiltWindow& built) const {
+  for (const auto& [name, control] : built.controls) {
+    if (control.timer == nullptr) continue;
+    const int interval = PacedIntervalMs(control.row->intervalMs, pace_);
+    // A running timer keeps its phase at an unchanged pace.
+    if (control.timer->interval() != interval) control.timer->setInterval(interval);
+  }
 }
 
 // The one place where an exception from a handler stops: it must never unwind into Qt's event

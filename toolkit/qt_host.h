@@ -34,8 +34,13 @@ class QtHost final : public WindowHost {
   void SetLeft(const Control& control, int pixels) override;
   void SetTop(const Control& control, int pixels) override;
   void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void ClearPicture(const Control& pictureBox) override;
   void SetTimerEnabled(const Control& timer, bool on) override;
   bool IsTimerEnabled(const Control& timer) const override;
+  // Applied to every timer at once and kept in the user's settings for the next run.
+  void SetTimerPace(TimerPace pace) override;
+  TimerPace GetTimerPace() const override { return pace_; }
+  void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;
   void CloseWindow(WindowId window) override;
@@ -63,6 +68,9 @@ class QtHost final : public WindowHost {
   const QtControl& Find(const Control& control) const;
   QWidget* WidgetOf(const Control& control) const;
   void Dispatch(const std::function<void()>& run);
+  // A timer event: one tick, or several at the fast pace while the timer still runs.
+  void DeliverTicks(WindowId window, std::string_view timer);
+  void ApplyPace(const QtBuiltWindow& built) const;
   void ReportError(const QString& text);
   bool HandleCloseBox(WindowId window);
   void EndProgram();
@@ -72,4 +80,10 @@ class QtHost final : public WindowHost {
   std::vector<QEventLoop*> modalLoops_;
   bool errorBoxOpen_ = false;
   bool ended_ = false;
+  TimerPace pace_ = TimerPace::Normal;
 };
+
+// The timer interval at a pace, from the interval a layout asks for.
+int PacedIntervalMs(int layoutIntervalMs, TimerPace pace);
+// Ticks delivered for each timer event at a pace.
+int TicksPerTimerEvent(TimerPace pace);

@@ -1,4 +1,5 @@
 // The BoardView operations on single controls of a realized window.
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +137,19 @@ void QtHost::LoadPicture(const Control& pictureBox, std::string_view path) {
   const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                      QImage::Format_RGB888);
   static_cast<QLabel*>(found.widget)->setPixmap(QPixmap::fromImage(image));  // copies the pixels
+}
+
+void QtHost::ClearPicture(const Control& pictureBox) {
+  const QtControl& found = Find(pictureBox);
+  if (found.row->kind != ControlKind::Picture) throw Misuse(pictureBox, "is no picture box");
+  static_cast<QLabel*>(found.widget)->setPixmap(QPixmap());
+}
+
+void QtHost::SetChecked(const Control& menuItem, bool on) {
+  const QtControl& found = Find(menuItem);
+  if (found.action == nullptr || !found.action->isCheckable())
+    throw Misuse(menuItem, "is no menu item with a check mark");
+  found.action->setChecked(on);
 }
 
 void QtHost::SetTimerEnabled(const Control& timer, bool on) {

@@ -1,4 +1,6 @@
+#include <QActionGroup>
 #include <QApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
@@ -22,6 +24,23 @@ void Register(QtControlTable& controls, const LayoutRow& row, QAction* action) {
   controls[std::string(row.name)] = QtControl{.row = &row, .action = action};
 }
 
+// A check or radio item shows the mark the logic sets; a run of radio items under one parent is
+// drawn as a group of which one is chosen.
+void SetMark(const LayoutRow& row, QAction* action, QActionGroup*& radioGroup, QMenu* menu) {
+  if (row.mark == MenuMark::None) {
+    radioGroup = nullptr;
+    return;
+  }
+  action->setCheckable(true);
+  action->setChecked(row.checked);
+  if (row.mark == MenuMark::Radio) {
+    if (radioGroup == nullptr) radioGroup = new QActionGroup(menu);
+    radioGroup->addAction(action);
+  } else {
+    radioGroup = nullptr;
+  }
+}
+
 void ConnectClick(QAction* action, WindowId window, std::string_view name,
                   const DeliverFunction& deliver) {
   QObject::connect(action, &QAction::triggered, [deliver, window, name = std::string(name)] {
@@ -33,9 +52,11 @@ void ConnectClick(QAction* action, WindowId window, std::string_view name,
 // becomes a submenu.
 void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
               const DeliverFunction& deliver, QtControlTable& controls) {
+  QActionGroup* radioGroup = nullptr;
   for (const LayoutRow& row : layout.controls) {
     if (row.kind != ControlKind::MenuItem || row.parent != parent) continue;
     if (row.caption == "-") {
+      radioGroup = nullptr;
       Register(controls, row, menu->addSeparator());
     } else if (HasChildren(layout, row.name)) {
       QMenu* submenu = menu->addMenu(ToQString(row.caption));
@@ -44,6 +65,8 @@ void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
     } else {
       QAction* action = menu->addAction(ToQString(row.caption));
       Register(controls, row, action);
+      SetMark(row, action, radioGroup, menu);
+      if (!row.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(row.shortcut)));
       ConnectClick(action, layout.id, row.name, deliver);
     }
   }

@@ -502,7 +502,8 @@ TEST(ScenarioLine, rejectsAMalformedLineSayingWhatItExpectedAndFound) {
   const Malformed cases[] = {
       {"frobnicate", "found frobnicate"},
       {"click TForm9 BBegin",
-       "expected a window class name (TMainForm, TForm1 ... TForm7, TFromN), found TForm9"},
+       "expected a window class name (TMainForm, TForm1 ... TForm7, TFromN, TOwnValues), found "
+       "TForm9"},
       {"click TForm1", "expected a control name, found end of line"},
       {"start now", "expected end of line, found now"},
       {"type TFromN Edit1 \"12", "expected a closing quote, found end of line"},

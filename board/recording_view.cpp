@@ -1,0 +1,184 @@
+#include "board/recording_view.h"
+
+#include <stdexcept>
+
+RecordingView::RecordingView(BoardView& toolkit, WindowId window,
+                             std::function<const WindowLayout&()> layout)
+    : toolkit_(toolkit), window_(window), layout_(std::move(layout)) {}
+
+void RecordingView::Seed() const {
+  if (recorded_) return;
+  RecordedControls controls;
+  for (const LayoutRow& row : layout_().controls) {
+    controls[std::string(row.name)] = RecordedControl{.kind = row.kind,
+                                                      .caption = std::string(row.caption),
+                                                      .enabled = row.enabled,
+                                                      .visible = row.visible,
+                                                      .left = row.left,
+                                                      .top = row.top,
+                                                      .color = row.color,
+                                                      .checked = row.checked};
+  }
+  recorded_ = std::move(controls);
+}
+
+const RecordedControls& RecordingView::Recorded() const {
+  Seed();
+  return *recorded_;
+}
+
+const RecordedControl& RecordingView::RecordedOf(std::string_view name) const {
+  const RecordedControls& controls = Recorded();
+  const auto found = controls.find(name);
+  if (found == controls.end()) {
+    throw std::logic_error(std::string(WindowName(window_)) + " has no control \"" +
+                           std::string(name) + "\"");
+  }
+  return found->second;
+}
+
+RecordedControl* RecordingView::Entry(const Control& control) {
+  if (control.window != window_ || control.IsWindow()) return nullptr;
+  Seed();
+  const auto found = recorded_->find(control.name);
+  return found == recorded_->end() ? nullptr : &found->second;
+}
+
+void RecordingView::Restore(const RecordedControls& state) {
+  const RecordedControls now = Recorded();
+  auto each = [&](auto&& apply) {
+    for (const auto& [name, wanted] : state) {
+      const auto current = now.find(name);
+      if (current == now.end()) continue;
+      apply(Control(window_, name), wanted, current->second);
+    }
+  };
+  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+    if (wanted.kind == ControlKind::Timer && !wanted.running && current.running)
+      SetTimerEnabled(c, false);
+  });
+  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+    if (wanted.kind == ControlKind::Timer) return;
+    if (wanted.visible != current.visible) SetVisible(c, wanted.visible);
+    if (wanted.left != current.left) SetLeft(c, wanted.left);
+    if (wanted.top != current.top) SetTop(c, wanted.top);
+    if (wanted.caption != current.caption) SetCaption(c, wanted.caption);
+    if (wanted.enabled != current.enabled) SetEnabled(c, wanted.enabled);
+    if (wanted.color != current.color) SetFontColor(c, wanted.color);
+    if (wanted.checked != current.checked) SetChecked(c, wanted.checked);
+  });
+  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+    if (wanted.picture == current.picture) return;
+    wanted.picture ? LoadPicture(c, *wanted.picture) : ClearPicture(c);
+  });
+  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+    if (wanted.kind == ControlKind::Timer && wanted.running && !current.running)
+      SetTimerEnabled(c, true);
+  });
+}
+
+void RecordingView::SetCaption(const Control& control, std::string_view text) {
+  toolkit_.SetCaption(control, text);
+  if (RecordedControl* entry = Entry(control)) entry->caption = text;
+}
+
+std::string RecordingView::GetCaption(const Control& control) const {
+  return toolkit_.GetCaption(control);
+}
+
+void RecordingView::SetEnabled(const Control& control, bool on) {
+  toolkit_.SetEnabled(control, on);
+  if (RecordedControl* entry = Entry(control)) entry->enabled = on;
+}
+
+void RecordingView::SetVisible(const Control& control, bool on) {
+  toolkit_.SetVisible(control, on);
+  if (RecordedControl* entry = Entry(control)) entry->visible = on;
+}
+
+int RecordingView::GetLeft(const Control& control) const {
+  return toolkit_.GetLeft(control);
+}
+
+int RecordingView::GetTop(const Control& control) const {
+  return toolkit_.GetTop(control);
+}
+
+void RecordingView::SetLeft(const Control& control, int pixels) {
+  toolkit_.SetLeft(control, pixels);
+  if (RecordedControl* entry = Entry(control)) entry->left = pixels;
+}
+
+void RecordingView::SetTop(const Control& control, int pixels) {
+  toolkit_.SetTop(control, pixels);
+  if (RecordedControl* entry = Entry(control)) entry->top = pixels;
+}
+
+void RecordingView::LoadPicture(const Control& pictureBox, std::string_view path) {
+  toolkit_.LoadPicture(pictureBox, path);
+  if (RecordedControl* entry = Entry(pictureBox)) entry->picture = std::string(path);
+}
+
+void RecordingView::ClearPicture(const Control& pictureBox) {
+  toolkit_.ClearPicture(pictureBox);
+  if (RecordedControl* entry = Entry(pictureBox)) entry->picture.reset();
+}
+
+void RecordingView::SetTimerEnabled(const Control& timer, bool on) {
+  toolkit_.SetTimerEnabled(timer, on);
+  if (RecordedControl* entry = Entry(timer)) entry->running = on;
+}
+
+bool RecordingView::IsTimerEnabled(const Control& timer) const {
+  return toolkit_.IsTimerEnabled(timer);
+}
+
+void RecordingView::SetTimerPace(TimerPace pace) {
+  toolkit_.SetTimerPace(pace);
+}
+
+TimerPace RecordingView::GetTimerPace() const {
+  return toolkit_.GetTimerPace();
+}
+
+void RecordingView::SetChecked(const Control& menuItem, bool on) {
+  toolkit_.SetChecked(menuItem, on);
+  if (RecordedControl* entry = Entry(menuItem)) entry->checked = on;
+}
+
+void RecordingView::ShowWindow(WindowId window) {
+  toolkit_.ShowWindow(window);
+}
+
+void RecordingView::HideWindow(WindowId window) {
+  toolkit_.HideWindow(window);
+}
+
+void RecordingView::CloseWindow(WindowId window) {
+  toolkit_.CloseWindow(window);
+}
+
+void RecordingView::ShowModal(WindowId dialog) {
+  toolkit_.ShowModal(dialog);
+}
+
+void RecordingView::SetFontColor(const Control& label, Rgb color) {
+  toolkit_.SetFontColor(label, color);
+  if (RecordedControl* entry = Entry(label)) entry->color = color;
+}
+
+void RecordingView::OpenDocument(std::string_view path) {
+  toolkit_.OpenDocument(path);
+}
+
+void RecordingView::ShowMessage(std::string_view text) {
+  toolkit_.ShowMessage(text);
+}
+
+void RecordingView::Randomize(WindowId window) {
+  toolkit_.Randomize(window);
+}
+
+int RecordingView::RandomInt(WindowId window, int from, int to) {
+  return toolkit_.RandomInt(window, from, to);
+}

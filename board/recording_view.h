@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "board/board_view.h"
+#include "board/layout.h"
+
+// Every property of one control that the logic can set, as last set (or as its layout row has
+// it while never set).
+struct RecordedControl {
+  ControlKind kind = ControlKind::Label;
+  std::string caption;
+  bool enabled = true;
+  bool visible = true;
+  int left = 0;
+  int top = 0;
+  std::optional<std::string> picture;
+  Rgb color = kBlack;
+  bool running = false;  // timers
+  bool checked = false;  // menu items with a mark
+  friend bool operator==(const RecordedControl&, const RecordedControl&) = default;
+};
+
+// The controls of one window by name.
+using RecordedControls = std::map<std::string, RecordedControl, std::less<>>;
+
+// A layer over the toolkit for one window's logic: every call goes on to the toolkit, and every
+// property that the toolkit accepted for a control of this window is remembered, so the window's
+// whole look can be copied and later put back. Writes to other windows' controls and to the
+// window itself (shown, hidden, placed) pass through unrecorded.
+class RecordingView final : public BoardView {
+ public:
+  // `layout` gives the window's layout table, read at the first write.
+  RecordingView(BoardView& toolkit, WindowId window, std::function<const WindowLayout&()> layout);
+
+  // Every control of the window's layout as recorded.
+  const RecordedControls& Recorded() const;
+  const RecordedControl& RecordedOf(std::string_view name) const;
+  // Sets on the toolkit every property in which `state` differs from what is recorded: timers
+  // first, so that nothing ticks on a half-restored window, pictures last, as everywhere else.
+  void Restore(const RecordedControls& state);
+
+  void SetCaption(const Control& control, std::string_view text) override;
+  std::string GetCaption(const Control& control) const override;
+  void SetEnabled(const Control& control, bool on) override;
+  void SetVisible(const Control& control, bool on) override;
+  int GetLeft(const Control& control) const override;
+  int GetTop(const Control& control) const override;
+  void SetLeft(const Control& control, int pixels) override;
+  void SetTop(const Control& control, int pixels) override;
+  void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void ClearPicture(const Control& pictureBox) override;
+  void SetTimerEnabled(const Control& timer, bool on) override;
+  bool IsTimerEnabled(const Control& timer) const override;
+  void SetTimerPace(TimerPace pace) override;
+  TimerPace GetTimerPace() const override;
+  void SetChecked(const Control& menuItem, bool on) override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  void CloseWindow(WindowId window) override;
+  void ShowModal(WindowId dialog) override;
+  void SetFontColor(const Control& label, Rgb color) override;
+  void OpenDocument(std::string_view path) override;
+  void ShowMessage(std::string_view text) override;
+  void Randomize(WindowId window) override;
+  int RandomInt(WindowId window, int from, int to) override;
+
+ private:
+  // The record of a control of this window; nullptr for anything else.
+  RecordedControl* Entry(const Control& control);
+
+  BoardView& toolkit_;
+  WindowId window_;
+  std::function<const WindowLayout&()> layout_;
+  mutable std::optional<RecordedControls> recorded_;  // filled from the layout when first needed
+  void Seed() const;
+};
