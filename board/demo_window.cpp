@@ -50,6 +50,19 @@ std::vector<int> DemoWindow::Values() const {
   return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
 }
 
+bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
+  if (IsStep(kind, source)) RecordStep();
+  try {
+    const bool handled = HandleMethod(kind, source, key) || HandleCommand(kind, source);
+    UpdateStepBack();
+    return handled;
+  } catch (...) {
+    // A step that failed half-way (a picture that cannot be loaded) can still be taken back.
+    UpdateStepBack();
+    throw;
+  }
+}
+
 bool DemoWindow::HandleCommand(EventKind kind, std::string_view source) {
   return RunBinding<DemoWindow>(*this, kCommands, kind, source, 0);
 }

@@ -39,6 +39,9 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
 
   WindowId Id() const override { return id_; }
   std::vector<int> Values() const override;
+  // Every event: a click on a step button first goes on the history; the window's own handlers
+  // run, then the shared menu commands; afterwards "Шаг назад" is enabled or disabled.
+  bool Handle(EventKind kind, std::string_view source, int key) final;
 
   // The dialog that "Свой массив..." opens; start-up connects it.
   void UseOwnValuesDialog(TOwnValues& dialog) { ownValues_ = &dialog; }
@@ -78,6 +81,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
   bool IsStep(EventKind kind, std::string_view source) const;
 
  protected:
+  // Runs the window's own handler bound to the event; false when none is.
+  virtual bool HandleMethod(EventKind kind, std::string_view source, int key) = 0;
   // Runs the menu command or close box the event stands for; false for any other event.
   bool HandleCommand(EventKind kind, std::string_view source);
   // The start values that a new array gives the window's own step machine.

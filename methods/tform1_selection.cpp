@@ -16,10 +16,12 @@ const Binding<TForm1> kBindings[] = {
 
 }  // namespace
 
-TForm1::TForm1(BoardView& view) : DemoWindow(WindowId::TForm1, view) {}
+TForm1::TForm1(BoardView& view) : DemoWindow(WindowId::TForm1, view) {
+  KeepInHistory<SelectionSteps>(*this);
+}
 
-bool TForm1::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm1>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm1::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm1>(*this, kBindings, kind, source, key);
 }
 
 void TForm1::FormCreate() {

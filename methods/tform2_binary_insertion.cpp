@@ -22,10 +22,12 @@ std::unique_ptr<Window> MakeTForm2(BoardView& view) {
   return std::make_unique<TForm2>(view);
 }
 
-TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {}
+TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {
+  KeepInHistory<BinaryInsertionSteps>(*this);
+}
 
-bool TForm2::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm2>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm2::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm2>(*this, kBindings, kind, source, key);
 }
 
 void TForm2::FormCreate() {

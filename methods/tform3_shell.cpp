@@ -26,12 +26,13 @@ std::unique_ptr<Window> MakeTForm3(BoardView& view) {
 }
 
 TForm3::TForm3(BoardView& view) : DemoWindow(WindowId::TForm3, view) {
+  KeepInHistory<ShellSteps>(*this);
   groupMarks.push_back(Ctl(""));
   for (int q = 1; q <= kElementCount; ++q) groupMarks.push_back(Ctl(GroupMarkName(q)));
 }
 
-bool TForm3::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm3>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm3::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm3>(*this, kBindings, kind, source, key);
 }
 
 void TForm3::FormCreate() {

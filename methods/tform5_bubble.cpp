@@ -26,10 +26,12 @@ std::unique_ptr<Window> MakeTForm5(BoardView& view) {
   return std::make_unique<TForm5>(view);
 }
 
-TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {}
+TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {
+  KeepInHistory<BubbleSteps>(*this);
+}
 
-bool TForm5::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm5>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm5::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm5>(*this, kBindings, kind, source, key);
 }
 
 void TForm5::FormCreate() {

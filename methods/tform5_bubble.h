@@ -4,14 +4,21 @@
 
 #include "board/demo_window.h"
 
+// The step machine's variables, as one copyable value: the history of steps keeps a copy of it.
+struct BubbleSteps {
+  std::int32_t passNumber = 0;  // i: the current pass works on A[i..N]
+  std::int32_t pairIndex = 0;   // j: the pair under comparison is (j, j + 1)
+  friend bool operator==(const BubbleSteps&, const BubbleSteps&) = default;
+};
+
 // Bubble sort: each pass walks from the right end of A[i..N] to its left end, one comparison a
 // click, and a lighter right neighbour trades places with its left one while the two tiles swap.
-class TForm5 : public DemoWindow {
+// The step machine's variables are a private base, so the handlers read them by their names.
+class TForm5 : public DemoWindow, private BubbleSteps {
  public:
   explicit TForm5(BoardView& view);
 
   const WindowLayout& Layout() const override;
-  bool Handle(EventKind kind, std::string_view source, int key) override;
 
   void FormCreate();
   void BBeginClick();
@@ -22,12 +29,10 @@ class TForm5 : public DemoWindow {
   void BZamenaMouseMove();
 
  protected:
+  bool HandleMethod(EventKind kind, std::string_view source, int key) override;
   void StartStepMachine() override;
 
  private:
   // After the last comparison of a pass: the next pass, or the banner after the last one.
   void FinishPass();
-
-  std::int32_t passNumber = 0;  // i: the current pass works on A[i..N]
-  std::int32_t pairIndex = 0;   // j: the pair under comparison is (j, j + 1)
 };

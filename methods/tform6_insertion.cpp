@@ -24,10 +24,12 @@ std::unique_ptr<Window> MakeTForm6(BoardView& view) {
   return std::make_unique<TForm6>(view);
 }
 
-TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {}
+TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {
+  KeepInHistory<InsertionSteps>(*this);
+}
 
-bool TForm6::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm6>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm6::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm6>(*this, kBindings, kind, source, key);
 }
 
 void TForm6::FormCreate() {

@@ -23,6 +23,7 @@ std::unique_ptr<Window> MakeTForm7(BoardView& view) {
 }
 
 TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
+  KeepInHistory<CountingSteps>(*this);
   countLabels_.push_back(Ctl(""));
   positionLabels_.push_back(Ctl(""));
   for (int k = 1; k <= kTiles; ++k) {
@@ -31,8 +32,8 @@ TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
   }
 }
 
-bool TForm7::Handle(EventKind kind, std::string_view source, int key) {
-  return RunBinding<TForm7>(*this, kBindings, kind, source, key) || HandleCommand(kind, source);
+bool TForm7::HandleMethod(EventKind kind, std::string_view source, int key) {
+  return RunBinding<TForm7>(*this, kBindings, kind, source, key);
 }
 
 void TForm7::FormCreate() {

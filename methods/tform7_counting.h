@@ -8,18 +8,30 @@
 
 #include "board/demo_window.h"
 
+inline constexpr int kCountingTiles = 15;
+
+// The step machine's variables, as one copyable value: the history of steps keeps a copy of it.
+struct CountingSteps {
+  std::int32_t rightIndex = 0;  // j: the element the current pass compares A[1..j-1] with
+  std::int32_t leftIndex = 0;   // i: the element last compared with A[j]
+  std::int32_t placeIndex = 0;  // p: the element being moved into the new row
+  // Per element, how many elements belong before it; after "Метки +1", its place in the new row.
+  std::array<std::int32_t, kCountingTiles + 1> computedIndex{};
+  friend bool operator==(const CountingSteps&, const CountingSteps&) = default;
+};
+
 // Counting: every pair of elements is compared once and the larger one (the later one of two
 // equal elements) counts one more element before it; "Метки +1" turns the counts into places
 // 1..N, each tile drops into its place in a new row below, and the new row rises into the old
 // one. The values themselves are never rearranged.
-class TForm7 : public DemoWindow {
+// The step machine's variables are a private base, so the handlers read them by their names.
+class TForm7 : public DemoWindow, private CountingSteps {
  public:
-  static constexpr int kTiles = 15;  // also the number of count labels and of places
+  static constexpr int kTiles = kCountingTiles;  // also the number of count labels and of places
 
   explicit TForm7(BoardView& view);
 
   const WindowLayout& Layout() const override;
-  bool Handle(EventKind kind, std::string_view source, int key) override;
 
   void FormCreate();
   void BBeginClick();
@@ -35,6 +47,7 @@ class TForm7 : public DemoWindow {
   static std::string PositionLabelName(int c);
 
  protected:
+  bool HandleMethod(EventKind kind, std::string_view source, int key) override;
   void StartStepMachine() override;
 
  private:
@@ -47,10 +60,4 @@ class TForm7 : public DemoWindow {
 
   std::vector<Control> countLabels_;     // countLabels_[k] stands above tile k; [0] is unused
   std::vector<Control> positionLabels_;  // the places 1..15 of the new row
-
-  std::int32_t rightIndex = 0;  // j: the element the current pass compares A[1..j-1] with
-  std::int32_t leftIndex = 0;   // i: the element last compared with A[j]
-  std::int32_t placeIndex = 0;  // p: the element being moved into the new row
-  // Per element, how many elements belong before it; after "Метки +1", its place in the new row.
-  std::array<std::int32_t, kTiles + 1> computedIndex{};
 };

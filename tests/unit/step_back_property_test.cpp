@@ -1,0 +1,90 @@
+// From random reachable states of every demonstration window, reached by the soak's own events,
+// a click on an enabled step button, its animation to the end, and "Шаг назад" bring the window
+// back to exactly the state it had before the click.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/demo_window.h"
+#include "testing/soak_event.h"
+#include "testing/soak_run.h"
+#include "testing/soak_watch.h"
+
+namespace {
+
+std::string Shown(const ControlState& c) {
+  return c.name + " caption=" + c.caption + " enabled=" + std::to_string(c.enabled) +
+         " visible=" + std::to_string(c.visible) + " left=" + std::to_string(c.left) +
+         " top=" + std::to_string(c.top) + " picture=" + c.picture.value_or("none") +
+         " color=" + std::to_string(c.color.r) + "," + std::to_string(c.color.g) + "," +
+         std::to_string(c.color.b) + " running=" + std::to_string(c.running) +
+         " checked=" + std::to_string(c.checked);
+}
+
+// Everything the headless host shows of the window, control by control.
+std::vector<std::string> HostState(const HeadlessHost& host, WindowId window) {
+  std::vector<std::string> state;
+  state.push_back(Shown(*host.Find(window, WindowName(window))));
+  for (const LayoutRow& row : host.WindowOf(window)->Layout().controls)
+    state.push_back(Shown(*host.Find(window, row.name)));
+  std::string values = "A";
+  for (int v : host.WindowOf(window)->Values()) values += " " + std::to_string(v);
+  state.push_back(values);
+  return state;
+}
+
+const DemoWindow& Demo(const HeadlessHost& host, WindowId window) {
+  return dynamic_cast<const DemoWindow&>(*host.WindowOf(window));
+}
+
+class StepBackProperty : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReachableStates) {
+  const WindowId window = GetParam();
+  int checked = 0;
+  for (std::uint32_t seed : {11u, 12u, 13u}) {
+    const SoakReport run =
+        RunSoak({.window = window, .seed = seed, .events = 1500, .learnerEvery = 0});
+    ASSERT_FALSE(run.failure) << *run.failure;
+    SoakSession session;
+    std::mt19937 random(seed);
+    for (const SoakEvent& event : run.trace) {
+      session.Apply(event);
+      HeadlessHost& host = session.Host();
+      if (host.Ended() || !host.IsRealized(window) || !host.TakesInput(window)) continue;
+      std::vector<std::string> steps;
+      for (const StepButton& button : ParamsOf(window).stepButtons)
+        if (host.TakesInput(window, button.name)) steps.emplace_back(button.name);
+      if (steps.empty()) continue;
+      const std::string step = steps[random() % steps.size()];
+
+      const std::vector<std::string> before = HostState(host, window);
+      const WindowSnapshot snapshot = Demo(host, window).Snapshot();
+      const std::size_t kept = Demo(host, window).StepsKept();
+      host.Click(window, step);
+      ASSERT_FALSE(host.Settle());
+      ASSERT_TRUE(host.Find(window, "NStepBack")->enabled) << "after " << step;
+      ASSERT_EQ(Demo(host, window).StepsKept(), kept + 1);
+      host.Menu(window, "NStepBack");
+      ASSERT_EQ(HostState(host, window), before)
+          << "seed " << seed << ", step " << step << ", trace event " << ScenarioLine(event);
+      ASSERT_TRUE(Demo(host, window).SameState(Demo(host, window).Snapshot(), snapshot))
+          << "seed " << seed << ", step " << step;
+      ASSERT_EQ(Demo(host, window).StepsKept(), kept);
+      ++checked;
+    }
+  }
+  // The runs must reach many states with a step to take, or the property says little.
+  EXPECT_GT(checked, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDemonstrationWindow, StepBackProperty,
+                         ::testing::ValuesIn(kDemoWindows),
+                         [](const ::testing::TestParamInfo<WindowId>& info) {
+                           return std::string(WindowName(info.param));
+                         });
+
+}  // namespace
