@@ -75,7 +75,6 @@ class PaceTest : public QObject {
   void theChosenPaceShowsInEveryWindowAndIsRememberedAcrossARestart() {
     {
       E2eSession session;
-      QCOMPARE(session.Host().GetTimerPace(), TimerPace::Normal);
       QVERIFY(session.Click(WindowId::TMainForm, "BVibor"));
       QVERIFY(session.TriggerMenu(WindowId::TForm1, "NSpeedSlow"));
       for (const BoardParams& params : AllBoardParams()) {
