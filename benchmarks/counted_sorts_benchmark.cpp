@@ -1,12 +1,13 @@
-// The counted sorting routines against the same counts made loop for loop, on the arrays the
-// comparison window draws (n values from 1..n). Prints, per size, the time of the routines as a
-// fraction of the time of the loops.
+// The counted sorting routines against the same counts made loop for loop, on every kind of
+// input, at 1000, 8000 and 32000 values. Prints, per routine, kind and size, the time of the
+// routine, the time of its loop and their ratio, and the same for the three routines together.
+//
+// Each iteration sorts the next of several arrays of the kind, drawn apart, as the window draws a
+// new array for every run: on one array repeated, the processor learns the loops' branches.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "compare/counted_sorts.h"
+#include "tests/support/input_kinds.h"
 #include "tests/support/literal_counted_sorts.h"
 
 namespace {
@@ -38,75 +40,57 @@ const Method kMethods[] = {
 };
 
 constexpr std::int32_t kSizes[] = {1000, 8000, 32000};
-constexpr const char* kAllThree = "AllThree";
+constexpr std::size_t kArrays = 8;
 
-Values WindowArray(std::int32_t n) {
+std::vector<Values> Arrays(const input_kinds::Kind& kind, std::int32_t n) {
   std::mt19937 engine(static_cast<std::uint32_t>(n));
-  std::uniform_int_distribution<std::int32_t> draw(1, n);
-  Values values(static_cast<std::size_t>(n));
-  for (std::int32_t& v : values) v = draw(engine);
-  return values;
+  std::vector<Values> arrays;
+  for (std::size_t k = 0; k < kArrays; ++k) arrays.push_back(kind.make(engine, n));
+  return arrays;
 }
 
-std::vector<SortCounts> CountLiterally(const std::vector<const Method*>& methods,
-                                       const Values& values) {
-  std::vector<SortCounts> counts;
-  for (const Method* m : methods) counts.push_back(m->literal(values));
-  return counts;
+bool Same(SortCounts a, SortCounts b) {
+  return a.comparisons == b.comparisons && a.permutations == b.permutations;
 }
 
-std::vector<SortCounts> CountByRoutines(const std::vector<const Method*>& methods,
-                                        const Values& values) {
-  std::vector<SortCounts> counts;
-  for (const Method* m : methods)
-    counts.push_back(m->routine(values.data(), static_cast<std::int32_t>(values.size())));
-  return counts;
-}
-
-bool Same(const std::vector<SortCounts>& a, const std::vector<SortCounts>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](SortCounts x, SortCounts y) {
-    return x.comparisons == y.comparisons && x.permutations == y.permutations;
-  });
-}
-
-void Measure(benchmark::State& state, std::vector<const Method*> methods, bool literal) {
-  const Values values = WindowArray(static_cast<std::int32_t>(state.range(0)));
-  const std::vector<SortCounts> expected = CountLiterally(methods, values);
-  if (!Same(CountByRoutines(methods, values), expected)) {
-    state.SkipWithError("the routines and the loops count differently");
+void Measure(benchmark::State& state, const Method& method, const input_kinds::Kind& kind,
+             bool literal) {
+  const std::vector<Values> arrays = Arrays(kind, static_cast<std::int32_t>(state.range(0)));
+  const Values& first = arrays.front();
+  if (!Same(method.routine(first.data(), static_cast<std::int32_t>(first.size())),
+            method.literal(first))) {
+    state.SkipWithError("the routine and its loop count differently");
     return;
   }
+  std::size_t next = 0;
   for (auto _ : state) {
-    std::vector<SortCounts> counts =
-        literal ? CountLiterally(methods, values) : CountByRoutines(methods, values);
-    benchmark::DoNotOptimize(counts.data());
-    benchmark::ClobberMemory();
+    const Values& values = arrays[next++ % arrays.size()];
+    SortCounts counts =
+        literal ? method.literal(values)
+                : method.routine(values.data(), static_cast<std::int32_t>(values.size()));
+    benchmark::DoNotOptimize(counts);
   }
 }
 
-// "Loops/Shell", and with a size the name of one run, "Loops/Shell/8000".
-std::string BenchmarkName(const char* way, const char* method, std::int32_t n = 0) {
+// "Loops/Shell/Random", and with a size the name of one run, "Loops/Shell/Random/8000".
+std::string BenchmarkName(const char* way, const char* method, const char* kind,
+                          std::int32_t n = 0) {
   std::string name = way;
-  name.append("/").append(method);
+  name.append("/").append(method).append("/").append(kind);
   if (n > 0) name.append("/").append(std::to_string(n));
   return name;
 }
 
 void RegisterAll() {
-  std::vector<std::pair<const char*, std::vector<const Method*>>> groups;
-  std::vector<const Method*> all;
-  for (const Method& m : kMethods) {
-    groups.push_back({m.name, {&m}});
-    all.push_back(&m);
-  }
-  groups.push_back({kAllThree, all});
-  for (const auto& [name, methods] : groups) {
-    for (bool literal : {true, false}) {
-      auto* b = benchmark::RegisterBenchmark(
-          BenchmarkName(literal ? "Loops" : "Routines", name).c_str(),
-          [methods = methods, literal](benchmark::State& s) { Measure(s, methods, literal); });
-      for (std::int32_t n : kSizes) b->Arg(n);
-      b->Unit(benchmark::kMillisecond);
+  for (const Method& method : kMethods) {
+    for (const input_kinds::Kind& kind : input_kinds::AllKinds()) {
+      for (bool literal : {true, false}) {
+        auto* b = benchmark::RegisterBenchmark(
+            BenchmarkName(literal ? "Loops" : "Routines", method.name, kind.name).c_str(),
+            [&method, &kind, literal](benchmark::State& s) { Measure(s, method, kind, literal); });
+        for (std::int32_t n : kSizes) b->Arg(n);
+        b->Unit(benchmark::kMillisecond);
+      }
     }
   }
 }
@@ -133,19 +117,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // CPU time first: on a busy machine the wall clock also counts the time spent waiting.
   void PrintRatios() const {
     std::printf(
-        "\nRoutines / loops, CPU time (wall clock in brackets); the window needs 0.1 at most:\n");
-    std::vector<const char*> names;
-    for (const Method& m : kMethods) names.push_back(m.name);
-    names.push_back(kAllThree);
-    for (const char* name : names) {
+        "\nRoutine / its loop, CPU time in ms (ratio by wall clock in brackets); each routine "
+        "must stay at or below 1,\nand the three together on Random at 32000 at or below "
+        "0.025:\n");
+    for (const input_kinds::Kind& kind : input_kinds::AllKinds()) {
       for (std::int32_t n : kSizes) {
-        const auto loops = times_.find(BenchmarkName("Loops", name, n));
-        const auto routines = times_.find(BenchmarkName("Routines", name, n));
-        if (loops == times_.end() || routines == times_.end()) continue;
-        const Times& l = loops->second;
-        const Times& r = routines->second;
-        std::printf("  %-16s n = %5d: %9.3f ms / %9.3f ms = %.4f  (%.4f)\n", name, n, r.cpu, l.cpu,
-                    r.cpu / l.cpu, r.real / l.real);
+        Times routines{0, 0};
+        Times loops{0, 0};
+        int found = 0;
+        for (const Method& method : kMethods) {
+          const auto l = times_.find(BenchmarkName("Loops", method.name, kind.name, n));
+          const auto r = times_.find(BenchmarkName("Routines", method.name, kind.name, n));
+          if (l == times_.end() || r == times_.end()) continue;
+          PrintRow(method.name, kind.name, n, r->second, l->second);
+          routines = {routines.cpu + r->second.cpu, routines.real + r->second.real};
+          loops = {loops.cpu + l->second.cpu, loops.real + l->second.real};
+          ++found;
+        }
+        if (found == 3) PrintRow("AllThree", kind.name, n, routines, loops);
       }
     }
   }
@@ -155,6 +144,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double cpu;
     double real;
   };
+
+  static void PrintRow(const char* method, const char* kind, std::int32_t n, Times routine,
+                       Times loop) {
+    std::printf("  %-15s %-12s n = %5d: %9.4f / %9.4f = %.4f  (%.4f)\n", method, kind, n,
+                routine.cpu, loop.cpu, routine.cpu / loop.cpu, routine.real / loop.real);
+  }
+
   std::map<std::string, Times> times_;
 };
 

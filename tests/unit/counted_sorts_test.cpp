@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/input_kinds.h"
 #include "tests/support/literal_counted_sorts.h"
 
 namespace {
@@ -177,6 +178,44 @@ TEST(CountedSorts, matchTheLiteralLoopsOnNearlySortedAndBlockShapedArrays) {
     Values organPipe = Ascending(n);
     std::reverse(organPipe.begin() + n / 2, organPipe.end());
     ExpectSameAsLiteral(organPipe, "organ pipe, " + size);
+  }
+}
+
+TEST(CountedSorts, matchTheLiteralLoopsOnEveryInputKind) {
+  std::mt19937 engine(47);
+  std::vector<std::int32_t> sizes;
+  for (std::int32_t n = 0; n <= 40; ++n) sizes.push_back(n);
+  for (std::int32_t n : {63, 64, 65, 127, 255, 256, 1023, 1024, 4095}) sizes.push_back(n);
+  std::uniform_int_distribution<std::int32_t> size(41, 2500);
+  for (int round = 0; round < 6; ++round) sizes.push_back(size(engine));
+  for (const input_kinds::Kind& kind : input_kinds::AllKinds()) {
+    for (std::int32_t n : sizes)
+      ExpectSameAsLiteral(kind.make(engine, n),
+                          std::string(kind.name) + ", n = " + std::to_string(n));
+  }
+}
+
+// The window's arrangements of its draws, on a draw with repeated values.
+TEST(InputKinds, arrangeTheDrawsAsEachKindSays) {
+  const Values drawn = {5, 3, 9,  3,  1,  12, 7,  7,  2,  11, 4,
+                        8, 6, 10, 13, 14, 15, 16, 17, 18, 20, 19};
+  const struct {
+    InputKind kind;
+    Values expected;
+  } rows[] = {
+      {InputKind::Random, drawn},
+      {InputKind::Ascending,
+       {1, 2, 3, 3, 4, 5, 6, 7, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      {InputKind::Descending,
+       {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 7, 6, 5, 4, 3, 3, 2, 1}},
+      // Positions 10 and 11, 20 and 21 (from 1) exchanged.
+      {InputKind::NearlySorted,
+       {1, 2, 3, 3, 4, 5, 6, 7, 7, 9, 8, 10, 11, 12, 13, 14, 15, 16, 17, 19, 18, 20}},
+  };
+  for (const auto& row : rows) {
+    Values values = drawn;
+    ArrangeInput(row.kind, values);
+    EXPECT_EQ(values, row.expected) << static_cast<int>(row.kind);
   }
 }
 
