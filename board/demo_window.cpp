@@ -23,7 +23,16 @@ const Binding<DemoWindow> kCommands[] = {
     {"NSpeedSlow", EventKind::Click, &DemoWindow::NSpeedSlowClick},
     {"NSpeedNormal", EventKind::Click, &DemoWindow::NSpeedNormalClick},
     {"NSpeedFast", EventKind::Click, &DemoWindow::NSpeedFastClick},
+    {"NCheck", EventKind::Click, &DemoWindow::NCheckClick},
+    {"BYes", EventKind::Click, &DemoWindow::BYesClick},
+    {"BNo", EventKind::Click, &DemoWindow::BNoClick},
 };
+
+std::vector<std::string> StepButtonNames(const BoardParams& params) {
+  std::vector<std::string> names;
+  for (const StepButton& button : params.stepButtons) names.emplace_back(button.name);
+  return names;
+}
 
 // Values that stand for the few distinct ones of a row with many repeats.
 std::int32_t FewDistinct(std::int32_t v) {
@@ -44,16 +53,25 @@ DemoWindow::DemoWindow(WindowId id, BoardView& view)
     : detail::RecordedViewHolder(view, id, [this]() -> const WindowLayout& { return Layout(); }),
       Window(recorder),
       board_(id, recorder),
-      id_(id) {}
+      id_(id),
+      check_(id, recorder, StepButtonNames(board_.params())) {
+  KeepInHistory(check_.KeptScore());
+}
 
 std::vector<int> DemoWindow::Values() const {
   return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
 }
 
 bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
+  // Only asking is no step: nothing goes on the history until the answer runs the step.
+  if (AskFirst(kind, source)) {
+    UpdateStepBack();
+    return true;
+  }
   if (IsStep(kind, source)) RecordStep();
   try {
     const bool handled = HandleMethod(kind, source, key) || HandleCommand(kind, source);
+    check_.ShowBannerScore(BannerShown());
     UpdateStepBack();
     return handled;
   } catch (...) {
@@ -68,11 +86,13 @@ bool DemoWindow::HandleCommand(EventKind kind, std::string_view source) {
 }
 
 void DemoWindow::N2Click() {
+  RowIsBeingSet();
   board_.NewArray([this] { StartStepMachine(); });
   RowWasSet();
 }
 
 void DemoWindow::N3Click() {
+  check_.CloseQuestion();
   view_.HideWindow(id_);
   view_.ShowWindow(WindowId::TMainForm);
 }
@@ -112,6 +132,7 @@ void DemoWindow::FormClose() {
       view_.CloseWindow(WindowId::TMainForm);
       break;
     case CloseBox::ReturnToMainMenu:
+      check_.CloseQuestion();
       view_.ShowWindow(WindowId::TMainForm);
       break;
   }
@@ -124,7 +145,7 @@ void DemoWindow::NOwnValuesClick() {
                                              : RowLength{2, params.tileCount};
   ownValues_->Ask(length, [this](const std::vector<int>& values) {
     // The history goes first: a picture that fails to load still leaves a row just set.
-    history_.clear();
+    RowIsBeingSet();
     board_.SetRow(values, [this] { StartStepMachine(); });
     RowWasSet();
   });
@@ -132,14 +153,14 @@ void DemoWindow::NOwnValuesClick() {
 }
 
 void DemoWindow::NAscendingClick() {
-  history_.clear();
+  RowIsBeingSet();
   board_.PreparedArray([](std::span<std::int32_t> row) { std::ranges::sort(row); },
                        [this] { StartStepMachine(); });
   RowWasSet();
 }
 
 void DemoWindow::NDescendingClick() {
-  history_.clear();
+  RowIsBeingSet();
   board_.PreparedArray(
       [](std::span<std::int32_t> row) { std::ranges::sort(row, std::greater<>()); },
       [this] { StartStepMachine(); });
@@ -147,7 +168,7 @@ void DemoWindow::NDescendingClick() {
 }
 
 void DemoWindow::NFewDistinctClick() {
-  history_.clear();
+  RowIsBeingSet();
   board_.PreparedArray(
       [](std::span<std::int32_t> row) { std::ranges::transform(row, row.begin(), FewDistinct); },
       [this] { StartStepMachine(); });
@@ -159,7 +180,53 @@ void DemoWindow::NStepBackClick() {
   const WindowSnapshot last = std::move(history_.back());
   history_.pop_back();
   Restore(last);
+  check_.Restored(BannerShown());
   UpdateStepBack();
+}
+
+void DemoWindow::NCheckClick() {
+  check_.Switch(!check_.On(), BannerShown());
+  view_.SetChecked(Ctl("NCheck"), check_.On());
+}
+
+void DemoWindow::BYesClick() {
+  Answer(true);
+}
+
+void DemoWindow::BNoClick() {
+  Answer(false);
+}
+
+bool DemoWindow::AskFirst(EventKind kind, std::string_view source) {
+  if (kind != EventKind::Click || !check_.On() || check_.QuestionOpen()) return false;
+  const std::optional<Comparison> comparison = ComparisonOf(source);
+  if (!comparison) return false;
+  std::vector<std::string> enabled;
+  for (const StepButton& button : board_.params().stepButtons)
+    if (recorder.RecordedOf(button.name).enabled) enabled.emplace_back(button.name);
+  check_.Ask(std::string(source), *comparison, std::move(enabled));
+  return true;
+}
+
+// The answer puts the window back as it was before the question, so the step goes on the
+// history and runs exactly as a click in the normal mode; the verdict follows it.
+void DemoWindow::Answer(bool yes) {
+  const std::optional<CheckMode::Answer> answer = check_.TakeAnswer(yes);
+  if (!answer) return;
+  RecordStep();
+  try {
+    HandleMethod(EventKind::Click, answer->button, 0);
+  } catch (...) {
+    // A picture that cannot be loaded stops the step where the normal click would stop; the
+    // answer still counts.
+    check_.Judge(*answer);
+    throw;
+  }
+  check_.Judge(*answer);
+}
+
+bool DemoWindow::BannerShown() const {
+  return recorder.RecordedOf("LRezultVibor").visible;
 }
 
 void DemoWindow::NSpeedSlowClick() {
@@ -216,6 +283,11 @@ void DemoWindow::RecordStep() {
   history_.push_back(Snapshot());
 }
 
+void DemoWindow::RowIsBeingSet() {
+  history_.clear();
+  check_.RowWasSet();
+}
+
 void DemoWindow::RowWasSet() {
   history_.clear();
   UpdateStepBack();
@@ -228,7 +300,7 @@ bool DemoWindow::AnyTimerRuns() const {
 }
 
 void DemoWindow::UpdateStepBack() {
-  const bool enabled = !history_.empty() && !AnyTimerRuns();
+  const bool enabled = !history_.empty() && !AnyTimerRuns() && !check_.QuestionOpen();
   if (recorder.RecordedOf("NStepBack").enabled != enabled)
     view_.SetEnabled(Ctl("NStepBack"), enabled);
 }
@@ -258,6 +330,8 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NSpeedSlow", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Медленно", .mark = MenuMark::Radio},
       {.name = "NSpeedNormal", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Обычная скорость", .mark = MenuMark::Radio, .checked = true},
       {.name = "NSpeedFast", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Быстро", .mark = MenuMark::Radio},
+      {.name = "NLearnerCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Проверь себя", .mark = MenuMark::Check},
   };
   // clang-format on
   rows.insert(rows.end(), learner.begin(), learner.end());

@@ -2,8 +2,11 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "board/check_mode.h"
+#include "board/check_question.h"
 #include "board/demo_board.h"
 #include "board/layout.h"
 #include "board/recording_view.h"
@@ -39,8 +42,10 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
 
   WindowId Id() const override { return id_; }
   std::vector<int> Values() const override;
-  // Every event: a click on a step button first goes on the history; the window's own handlers
-  // run, then the shared menu commands; afterwards "Шаг назад" is enabled or disabled.
+  // Every event: while "Проверь себя" is on, a click on a step button whose step compares only
+  // asks the question; any other click on a step button first goes on the history; the window's
+  // own handlers run, then the shared menu commands; afterwards "Шаг назад" is enabled or
+  // disabled, and at the banner the check panel shows the final score.
   bool Handle(EventKind kind, std::string_view source, int key) final;
 
   // The dialog that "Свой массив..." opens; start-up connects it.
@@ -71,6 +76,15 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
   void NSpeedSlowClick();
   void NSpeedNormalClick();
   void NSpeedFastClick();
+  // "Проверь себя"
+  void NCheckClick();
+  // "Да", "Нет"
+  void BYesClick();
+  void BNoClick();
+
+  // The comparison that a click on the step button would make now, if its step compares two
+  // values to decide what happens next; the step itself acts on the same value.
+  virtual std::optional<Comparison> ComparisonOf(std::string_view button) const = 0;
 
   // The window as the history would keep it now, and whether two such copies are the same.
   WindowSnapshot Snapshot() const;
@@ -105,8 +119,16 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
     std::function<bool(const std::any&, const std::any&)> same;
   };
 
+  // A row is about to be set: no step before it can be taken back, and an open question closes
+  // uncounted.
+  void RowIsBeingSet();
   // A row was set: no step before it can be taken back.
   void RowWasSet();
+  // While the mode is on, a click on a step button whose step compares opens the question
+  // instead; true when it did.
+  bool AskFirst(EventKind kind, std::string_view source);
+  void Answer(bool yes);
+  bool BannerShown() const;
   void Restore(const WindowSnapshot& snapshot);
   void ChoosePace(TimerPace pace);
   bool AnyTimerRuns() const;
@@ -115,6 +137,7 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
   TOwnValues* ownValues_ = nullptr;
   std::vector<KeptPart> parts_;
   std::vector<WindowSnapshot> history_;
+  CheckMode check_;
 };
 
 template <class T>

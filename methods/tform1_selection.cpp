@@ -54,12 +54,13 @@ void TForm1::BBeginClick() {
 
 // One step of the search; the click after the last element ends it.
 void TForm1::BPoiskClick() {
+  const std::optional<Comparison> comparison = SearchComparison();
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   ++scanIndex;
   board_.PlaceLabelKrug(scanIndex);
-  if (scanIndex <= board_.N) {
+  if (comparison) {
     board_.CountComparison();
-    if (board_.A[scanIndex] < minValue) {
+    if (comparison->holds) {
       minValue = board_.A[scanIndex];
       minIndex = scanIndex;
       board_.ShowInImageMin(minValue, minIndex);
@@ -70,6 +71,17 @@ void TForm1::BPoiskClick() {
     view_.SetEnabled(Ctl("BPoisk"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
   }
+}
+
+std::optional<Comparison> TForm1::SearchComparison() const {
+  const int j = scanIndex + 1;
+  if (j > board_.N) return std::nullopt;
+  return Compare(ElementAt(j, board_.A[j]), Relation::Less, MinimumSoFar(minValue));
+}
+
+std::optional<Comparison> TForm1::ComparisonOf(std::string_view button) const {
+  if (button == "BPoisk") return SearchComparison();
+  return std::nullopt;
 }
 
 void TForm1::BZamenaClick() {

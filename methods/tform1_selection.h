@@ -21,6 +21,7 @@ class TForm1 : public DemoWindow, private SelectionSteps {
   explicit TForm1(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -35,4 +36,7 @@ class TForm1 : public DemoWindow, private SelectionSteps {
   void StartStepMachine() override;
 
  private:
+  // The next search click: the element after the last one looked at against the smallest so
+  // far; nothing after the last element.
+  std::optional<Comparison> SearchComparison() const;
 };

@@ -1,3 +1,4 @@
+#include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform1_selection.h"
@@ -39,11 +40,11 @@ WindowLayout MakeLayout() {
       .id = WindowId::TForm1,
       .caption = "Сортировка прямым выбором",
       .clientWidth = 801,
-      .clientHeight = 474,
+      .clientHeight = 474 + kCheckPanelHeight,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(
-          head, {TileRows(params), tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801), TimerRows(params),
+                                DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -64,11 +64,12 @@ void TForm2::BBeginClick() {
 
 // One comparison: equal values send the search right, so equal elements keep their order.
 void TForm2::BPlaceClick() {
+  const Comparison comparison = SearchComparison();
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   board_.SetComment("Сравнили эл-ты: A[" + std::to_string(middleIndex) + "] и A[" +
                     std::to_string(insertIndex) + "]. Место найдено.");
   view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(middleIndex) + " ]");
-  if (board_.A[middleIndex] > insertValue) {
+  if (comparison.holds) {
     rightBound = middleIndex - 1;
   } else {
     leftBound = middleIndex + 1;
@@ -86,6 +87,16 @@ void TForm2::BPlaceClick() {
     insertPosition = leftBound;
     board_.PlaceLabelKrug(insertPosition);
   }
+}
+
+Comparison TForm2::SearchComparison() const {
+  const int m = middleIndex;
+  return Compare(TakenElement(insertValue), Relation::Less, ElementAt(m, board_.A[m]));
+}
+
+std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
+  if (button == "BPlace") return SearchComparison();
+  return std::nullopt;
 }
 
 // The values are rearranged at once; the tiles catch up in the animation.

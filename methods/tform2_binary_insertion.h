@@ -25,6 +25,7 @@ class TForm2 : public DemoWindow, private BinaryInsertionSteps {
   explicit TForm2(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -39,6 +40,9 @@ class TForm2 : public DemoWindow, private BinaryInsertionSteps {
   void StartStepMachine() override;
 
  private:
+  // The next search click: the taken element against the middle of the range; "less" sends the
+  // search left, so equal elements keep their order.
+  Comparison SearchComparison() const;
   void ShiftPassedTiles();
   void StepInsertedTile();
   void EndInsertion();

@@ -1,3 +1,4 @@
+#include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform2_binary_insertion.h"
@@ -42,10 +43,10 @@ WindowLayout MakeLayout() {
       .id = WindowId::TForm2,
       .caption = "Сортировка бинарными вставками",
       .clientWidth = 801,
-      .clientHeight = 470,
+      .clientHeight = 470 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(
-          head, {TileRows(params), tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(470, 801), TimerRows(params),
+                                DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -109,6 +109,8 @@ void TForm3::BB3Click() {
     }
     return;
   }
+  const std::optional<Comparison> comparison =
+      MemberComparison(insertIndex - stageStep, board_.A[insertIndex]);
   view_.SetVisible(Ctl("LabelKrug"), true);
   insertValue = board_.A[insertIndex];
   compareIndex = insertIndex - stageStep;
@@ -122,7 +124,7 @@ void TForm3::BB3Click() {
     ShowDiagnostics();
     board_.PlaceLabelKrug(compareIndex);
   }
-  if (compareIndex >= 1 && board_.A[compareIndex] > insertValue) {
+  if (comparison && comparison->holds) {
     view_.SetEnabled(Ctl("BB4"), true);
     view_.SetEnabled(Ctl("BB3"), false);
   } else {
@@ -141,7 +143,8 @@ void TForm3::BB3Click() {
 void TForm3::BB4Click() {
   // No step may begin while a tile travels: the animation enables the next step when it ends.
   view_.SetEnabled(Ctl("BB4"), false);
-  if (compareIndex >= 1 && board_.A[compareIndex] > insertValue) {
+  const std::optional<Comparison> comparison = MemberComparison(compareIndex, insertValue);
+  if (comparison && comparison->holds) {
     board_.CountComparison();
     board_.A[compareIndex + stageStep] = board_.A[compareIndex];
     shiftFrom = compareIndex;
@@ -163,6 +166,22 @@ void TForm3::BB4Click() {
     ShowDiagnostics();
     // "Сравнение" comes back when the tile has risen into its place.
   }
+}
+
+std::optional<Comparison> TForm3::MemberComparison(std::int32_t member, std::int32_t taken) const {
+  if (member < 1) return std::nullopt;
+  return Compare(ElementAt(member, board_.A[member]), Relation::Greater, TakenElement(taken));
+}
+
+// "Сравнение" compares the next member with its left neighbour in the group. The first
+// "Перемещение" after it acts on that same comparison, already asked; every later one compares
+// the next member further left.
+std::optional<Comparison> TForm3::ComparisonOf(std::string_view button) const {
+  if (button == "BB3" && insertIndex <= kElementCount)
+    return MemberComparison(insertIndex - stageStep, board_.A[insertIndex]);
+  if (button == "BB4" && compareIndex != insertIndex - stageStep)
+    return MemberComparison(compareIndex, insertValue);
+  return std::nullopt;
 }
 
 void TForm3::BBeginMouseMove() {

@@ -31,6 +31,7 @@ class TForm3 : public DemoWindow, private ShellSteps {
   explicit TForm3(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -51,6 +52,9 @@ class TForm3 : public DemoWindow, private ShellSteps {
   void StartStepMachine() override;
 
  private:
+  // A member of the group against the taken value Elem: a greater member moves h places right.
+  // Nothing when the scan has run past the group's first member.
+  std::optional<Comparison> MemberComparison(std::int32_t member, std::int32_t taken) const;
   static std::int32_t StepForStage(std::int32_t s);
   void ShowGroupMarks(std::int32_t group);
   void HideGroupMarks();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform3_shell.h"
@@ -65,10 +66,10 @@ WindowLayout MakeLayout() {
       .id = WindowId::TForm3,
       .caption = "Сортировка методом Шелла",
       .clientWidth = 993,
-      .clientHeight = 473,
+      .clientHeight = 473 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(head, {GroupMarkRows(), TileRows(params), tail, TimerRows(params),
-                                DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(head, {GroupMarkRows(), TileRows(params), tail, CheckPanelRows(473, 993),
+                                TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -69,6 +69,7 @@ void TForm5::BBeginClick() {
 // One comparison of the pair (j, j + 1); a lighter right element is exchanged in A at once, and
 // the tiles follow when the learner asks for the exchange.
 void TForm5::BPoiskClick() {
+  const Comparison comparison = PairComparison();
   board_.CountComparison();
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   --pairIndex;
@@ -77,13 +78,24 @@ void TForm5::BPoiskClick() {
                     std::to_string(j + 1) + "]");
   board_.PlaceLabelKrug(j + 1);
   board_.PlaceLabelKrugK(j);
-  if (board_.A[j + 1] < board_.A[j]) {
+  if (comparison.holds) {
     std::swap(board_.A[j], board_.A[j + 1]);
     view_.SetEnabled(Ctl("BPoisk"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
   } else if (j == passNumber) {
     FinishPass();
   }
+}
+
+Comparison TForm5::PairComparison() const {
+  const int j = pairIndex - 1;
+  return Compare(NamedElementAt(j + 1, board_.A[j + 1]), Relation::Lighter,
+                 ElementAt(j, board_.A[j]));
+}
+
+std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
+  if (button == "BPoisk") return PairComparison();
+  return std::nullopt;
 }
 
 void TForm5::BZamenaClick() {

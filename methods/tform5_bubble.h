@@ -19,6 +19,7 @@ class TForm5 : public DemoWindow, private BubbleSteps {
   explicit TForm5(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -33,6 +34,8 @@ class TForm5 : public DemoWindow, private BubbleSteps {
   void StartStepMachine() override;
 
  private:
+  // The next comparison click: the right element of the next pair against the left one.
+  Comparison PairComparison() const;
   // After the last comparison of a pass: the next pass, or the banner after the last one.
   void FinishPass();
 };

@@ -1,3 +1,4 @@
+#include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform5_bubble.h"
@@ -38,11 +39,11 @@ WindowLayout MakeLayout() {
       .id = WindowId::TForm5,
       .caption = "Сортировка методом пузырька",
       .clientWidth = 801,
-      .clientHeight = 475,
+      .clientHeight = 475 + kCheckPanelHeight,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(
-          head, {TileRows(params), tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(475, 801), TimerRows(params),
+                                DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -85,12 +85,13 @@ void TForm6::Timer1Timer() {
 
 // One comparison of the scan; a greater element moves one place right.
 void TForm6::BPlaceClick() {
+  const std::optional<Comparison> comparison = ScanComparison();
   board_.PlaceLabelKrug(scanIndex);
   board_.SetComment("Сравниваем элементы: A[" + std::to_string(scanIndex) + "] <= A[" +
                     std::to_string(insertIndex) + "]");
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] сравним");
   board_.CountComparison();
-  if (scanIndex > 0 && board_.A[scanIndex] > insertValue) {
+  if (comparison && comparison->holds) {
     board_.A[scanIndex + 1] = board_.A[scanIndex];
     --scanIndex;
     view_.SetTimerEnabled(Ctl("Timer2"), true);
@@ -105,6 +106,17 @@ void TForm6::BPlaceClick() {
     EndScan();
     view_.SetEnabled(Ctl("BZamena"), true);
   }
+}
+
+std::optional<Comparison> TForm6::ScanComparison() const {
+  const int k = scanIndex;
+  if (k <= 0) return std::nullopt;
+  return Compare(ElementAt(k, board_.A[k]), Relation::Greater, TakenElement(insertValue));
+}
+
+std::optional<Comparison> TForm6::ComparisonOf(std::string_view button) const {
+  if (button == "BPlace") return ScanComparison();
+  return std::nullopt;
 }
 
 void TForm6::EndScan() {

@@ -21,6 +21,7 @@ class TForm6 : public DemoWindow, private InsertionSteps {
   explicit TForm6(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -37,5 +38,7 @@ class TForm6 : public DemoWindow, private InsertionSteps {
   void StartStepMachine() override;
 
  private:
+  // The next scan click: the element k against the taken one; nothing once k has reached 0.
+  std::optional<Comparison> ScanComparison() const;
   void EndScan();
 };

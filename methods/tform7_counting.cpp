@@ -85,6 +85,7 @@ void TForm7::BBeginClick() {
 
 // One comparison of A[i] with A[j]; the larger one, or A[j] when both are equal, counts it.
 void TForm7::BPlaceClick() {
+  const Comparison comparison = PairComparison();
   const int j = rightIndex;
   board_.CountComparison();
   if (leftIndex > 0) SetCountColor(leftIndex, kGrey);
@@ -96,7 +97,7 @@ void TForm7::BPlaceClick() {
   board_.PlaceLabelKrug(i);
   SetCountColor(j, kRed);
   SetCountColor(i, kRed);
-  if (board_.A[j] < board_.A[i]) {
+  if (comparison.holds) {
     SetCount(i, ++computedIndex[i]);
   } else {
     SetCount(j, ++computedIndex[j]);
@@ -108,6 +109,17 @@ void TForm7::BPlaceClick() {
   }
   // The picture goes last: if it cannot be loaded, the comparison has still been made.
   board_.ShowInImageMin(board_.A[i], i);
+}
+
+Comparison TForm7::PairComparison() const {
+  const int i = leftIndex + 1;
+  const int j = rightIndex;
+  return Compare(ElementAt(i, board_.A[i]), Relation::Greater, ElementAt(j, board_.A[j]));
+}
+
+std::optional<Comparison> TForm7::ComparisonOf(std::string_view button) const {
+  if (button == "BPlace") return PairComparison();
+  return std::nullopt;
 }
 
 void TForm7::BZamenaClick() {

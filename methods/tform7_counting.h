@@ -32,6 +32,7 @@ class TForm7 : public DemoWindow, private CountingSteps {
   explicit TForm7(BoardView& view);
 
   const WindowLayout& Layout() const override;
+  std::optional<Comparison> ComparisonOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();
@@ -51,6 +52,9 @@ class TForm7 : public DemoWindow, private CountingSteps {
   void StartStepMachine() override;
 
  private:
+  // The next comparison click: the next element i of the pass against A[j]; the larger one, or
+  // A[j] when they are equal, gets one more element before it.
+  Comparison PairComparison() const;
   static constexpr int kNewRowTop = 300;
 
   void SetCount(int k, std::int32_t count);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform7_counting.h"
@@ -80,10 +81,11 @@ WindowLayout MakeLayout() {
       .id = WindowId::TForm7,
       .caption = "Сортировка методом подсчета",
       .clientWidth = 801,
-      .clientHeight = 508,
+      .clientHeight = 508 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params),
-                                tail, TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(
+          head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params), tail,
+                 CheckPanelRows(508, 801), TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -1,0 +1,96 @@
+// From random reachable states of every demonstration window, reached by the soak's own events,
+// a program with "Проверь себя" on in every window it shows, answering every question at random,
+// stays in step with a program that never turns it on: after every event and every answer each
+// window shows exactly what the other program's window shows, apart from the check panel.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "board/board_params.h"
+#include "testing/soak_event.h"
+#include "testing/soak_run.h"
+#include "testing/soak_watch.h"
+
+namespace {
+
+// The mode's own controls: the only ones allowed to differ.
+bool IsCheckControl(std::string_view name) {
+  static const std::set<std::string_view> kCheck = {"PanelCheck", "LQuestion", "LScore",
+                                                    "BYes",       "BNo",       "NCheck"};
+  return kCheck.contains(name);
+}
+
+std::string Shown(const ControlState& c) {
+  return c.name + " caption=" + c.caption + " enabled=" + std::to_string(c.enabled) +
+         " visible=" + std::to_string(c.visible) + " left=" + std::to_string(c.left) +
+         " top=" + std::to_string(c.top) + " picture=" + c.picture.value_or("none") +
+         " color=" + std::to_string(c.color.r) + "," + std::to_string(c.color.g) + "," +
+         std::to_string(c.color.b) + " running=" + std::to_string(c.running);
+}
+
+// Everything the headless host shows of the window apart from the check panel.
+std::vector<std::string> StateApartFromCheck(const HeadlessHost& host, WindowId window) {
+  std::vector<std::string> state;
+  if (!host.IsRealized(window)) return state;
+  state.push_back(Shown(*host.Find(window, WindowName(window))) +
+                  " shown=" + std::to_string(host.IsShown(window)));
+  for (const LayoutRow& row : host.WindowOf(window)->Layout().controls)
+    if (!IsCheckControl(row.name)) state.push_back(Shown(*host.Find(window, row.name)));
+  std::string values = "A";
+  for (int v : host.WindowOf(window)->Values()) values += " " + std::to_string(v);
+  state.push_back(values);
+  return state;
+}
+
+class CheckModeProperty : public ::testing::TestWithParam<WindowId> {};
+
+TEST_P(CheckModeProperty, answeringLeavesEveryWindowAsTheNormalModesClickFromTheSameState) {
+  const WindowId focus = GetParam();
+  int answered = 0;
+  for (std::uint32_t seed : {21u, 22u, 23u}) {
+    const SoakReport run =
+        RunSoak({.window = focus, .seed = seed, .events = 1500, .learnerEvery = 0});
+    ASSERT_FALSE(run.failure) << *run.failure;
+    SoakSession normal;
+    SoakSession checked;
+    std::set<WindowId> modeOn;
+    std::mt19937 random(seed);
+    for (const SoakEvent& event : run.trace) {
+      normal.Apply(event);
+      checked.Apply(event);
+      HeadlessHost& host = checked.Host();
+      if (event.action == SoakAction::Start) modeOn.clear();
+      for (WindowId w : kDemoWindows) {
+        if (host.IsRealized(w) && host.TakesInput(w) && !modeOn.contains(w)) {
+          host.Menu(w, "NCheck");
+          modeOn.insert(w);
+        }
+        if (!host.IsRealized(w) || !host.TakesInput(w, "BYes")) continue;
+        // The question stands in for the step: every step button waits for the answer.
+        for (const StepButton& button : ParamsOf(w).stepButtons)
+          ASSERT_FALSE(host.Find(w, button.name)->enabled) << button.name;
+        host.Click(w, random() % 2 == 0 ? "BYes" : "BNo");
+        ++answered;
+      }
+      for (WindowId w : kDemoWindows) {
+        ASSERT_EQ(StateApartFromCheck(host, w), StateApartFromCheck(normal.Host(), w))
+            << WindowName(w) << ", seed " << seed << ", after " << ScenarioLine(event);
+      }
+      ASSERT_EQ(host.Messages(), normal.Host().Messages());
+    }
+  }
+  // The runs must ask many questions, or the property says little.
+  EXPECT_GT(answered, 50) << "answered " << answered;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDemonstrationWindow, CheckModeProperty,
+                         ::testing::ValuesIn(kDemoWindows),
+                         [](const ::testing::TestParamInfo<WindowId>& info) {
+                           return std::string(WindowName(info.param));
+                         });
+
+}  // namespace
