@@ -4,6 +4,23 @@
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
   fonts-liberation2 fonts-urw-base35 fonts-comfortaa fonts-dejavu-core xdg-utils)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
+# The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
+# its tests drive Debian's Chromium, headless, from node.
+WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35)
+WEB_TEST_PACKAGES=(chromium)
+
+# Node and npm: a machine with a node of its own (not Debian's package) keeps it; otherwise
+# Debian's nodejs and npm are installed.
+node_packages() {
+  command -v node >/dev/null && command -v npm >/dev/null && return 0
+  echo nodejs npm
+}
+
+# Debian's emscripten runs its tools on whatever node is first on the PATH; its node modules
+# (acorn) live in Debian's own folder, which a node not from Debian does not search.
+web_environment() {
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+}
 
 install_missing() {
   local missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the picture loader's fuzzer for a minute, then once as it is.
+# and UndefinedBehaviorSanitizer, then the picture loader's fuzzer for a minute, then the web
+# version's scenario files and smoke test in headless Chromium, then once as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -19,6 +20,8 @@ echo "== sanitizers: AddressSanitizer, UndefinedBehaviorSanitizer =="
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORTDEMO_SANITIZE=ON
 echo "== fuzzing the picture loader =="
 bash scripts/fuzz.sh build-fuzz
+echo "== the web version in headless Chromium =="
+bash scripts/web_test.sh build-web-test
 # Last, so that the run ends on the test summary.
 echo "== plain build =="
 run_suite build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo

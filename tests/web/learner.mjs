@@ -1,0 +1,134 @@
+// A learner at the web version, with the browser's own mouse and keyboard and the page's own
+// clock:   node tests/web/learner.mjs BUILD_WEB
+// The main menu window opens with the keyboard focus on "2. Метод прямого выбора" and Tab
+// follows the keyboard order; Enter opens the method. The element count dialog holds the page
+// while it is open, takes typed text and closes on Space on "Ok". A whole straight selection
+// sort of four tiles runs by mouse to the banner; "Помощь" opens the help page in a new tab; the
+// comparison window counts 4950 comparisons of straight selection for 100 elements; "Выход"
+// ends the program on the page.
+import { serveFolder, launchBrowser, openPage } from './page.mjs';
+
+const buildFolder = process.argv[2];
+if (!buildFolder) {
+  console.error('usage: node learner.mjs BUILD_WEB');
+  process.exit(2);
+}
+
+function step(what) {
+  if (process.env.WEB_TEST_VERBOSE) console.error('.. ' + what);
+}
+
+function check(condition, what) {
+  step(what);
+  if (!condition) throw new Error(what);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.name ?? '');
+const caption = (page, window, name) =>
+  page.$eval(`#${window} [data-name="${name}"]`, (e) => e.value ?? e.textContent);
+const shown = (page, window) => page.$eval(`#${window}`, (e) => !e.hidden);
+
+async function chooseMenuItem(page, window, text) {
+  await page.click(`#${window} .menubar > .menu`);
+  const items = await page.$$(`#${window} .menu.open .menu-item`);
+  for (const item of items) {
+    if ((await item.evaluate((e) => e.textContent)) === text) {
+      await item.click();
+      return;
+    }
+  }
+  throw new Error(`${window} has no menu item "${text}"`);
+}
+
+const { server, address } = await serveFolder(buildFolder);
+const { browser, close } = await launchBrowser();
+let failed = false;
+try {
+  const { page, errors } = await openPage(browser, address);
+  await page.waitForSelector('#TMainForm:not([hidden])');
+
+  // Keyboard order of the main menu window.
+  await page.waitForFunction(() => document.activeElement?.dataset?.name === 'BVibor');
+  await page.keyboard.press('Tab');
+  check(await focused(page) === 'BitBtn2', `Tab went to ${await focused(page)}, not BitBtn2`);
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  check(await focused(page) === 'BVibor', `Shift+Tab went to ${await focused(page)}`);
+  await page.keyboard.press('Enter');
+  check(await shown(page, 'TForm1') && !(await shown(page, 'TMainForm')),
+        'Enter on "2. Метод прямого выбора" did not open the selection window');
+
+  // The element count dialog: modal, typed into, closed from the keyboard.
+  await chooseMenuItem(page, 'TForm1', 'Изменить N');
+  await page.waitForSelector('#TFromN:not([hidden])');
+  const commentBefore = await caption(page, 'TForm1', 'LComment');
+  const behind = await page.$('#TForm1 [data-name="LComment"]');
+  const box = await behind.boundingBox();
+  await page.mouse.click(box.x + 5, box.y + 5);
+  check(await shown(page, 'TFromN'), 'a click behind the dialog closed it');
+  check(await caption(page, 'TForm1', 'LComment') === commentBefore, 'a click got past the dialog');
+  await page.click('#TFromN [data-name="Edit1"]', { clickCount: 3 });
+  await page.keyboard.type('4');
+  check(await caption(page, 'TFromN', 'Edit1') === '4', 'typing did not replace the count');
+  await page.keyboard.press('Tab');
+  check(await focused(page) === 'Button1', `Tab in the dialog went to ${await focused(page)}`);
+  await page.keyboard.press(' ');
+  check(!(await shown(page, 'TFromN')), 'Space on "Ok" did not close the dialog');
+  check(await caption(page, 'TForm1', 'LabelN') === 'N = 4', 'the count did not reach the window');
+
+  // A whole straight selection sort with the mouse, on the page's own timers.
+  await chooseMenuItem(page, 'TForm1', 'Новый массив');
+  const steps = ['BBegin', 'BPoisk', 'BZamena'];
+  let clicks = 0;
+  while (await page.$eval('#TForm1 [data-name="LRezultVibor"]', (e) => e.hidden)) {
+    check(++clicks <= 60, 'the sort did not end within 60 clicks');
+    const next = await page.waitForFunction((names) => names.find((name) =>
+      !document.querySelector(`#TForm1 [data-name="${name}"]`).disabled), { timeout: 10000 }, steps);
+    await page.click(`#TForm1 [data-name="${await next.jsonValue()}"]`);
+  }
+  // The banner comes with the last exchange; its tiles land a moment later.
+  const tileValues = () => [...document.querySelectorAll('#TForm1 img[data-name^="Image"]')]
+    .filter((tile) => /^Image[1-4]$/.test(tile.dataset.name))
+    .map((tile) => Number(/(\d+)\.jpg$/.exec(tile.getAttribute('src'))[1]));
+  const sorted = await page.waitForFunction(`(${tileValues})().every((v, i, all) => i === 0 ||
+      all[i - 1] <= v)`, { timeout: 10000 }).then(() => true, () => false);
+  const values = await page.evaluate(tileValues);
+  check(sorted && values.length === 4, `the tiles after the sort show ${values.join(' ')}`);
+
+  // Help in a new tab.
+  const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
+  await chooseMenuItem(page, 'TForm1', 'Помощь');
+  const help = await Promise.race([opened, new Promise((r) => setTimeout(() => r(null), 5000))]);
+  const helpUrl = help ? help.url() : '';
+  check(helpUrl.endsWith('/Help/helpsort.html'), `"Помощь" opened "${helpUrl}"`);
+  // The program's tab comes back in front: a tab behind draws no frames.
+  const helpPage = help ? await help.page() : null;
+  if (helpPage) await helpPage.close();
+  await page.bringToFront();
+
+  // The comparison window.
+  await chooseMenuItem(page, 'TForm1', '<- Назад ');
+  await page.click('#TMainForm [data-name="BitBtn1"]');
+  check(await shown(page, 'TForm4'), 'the comparison window did not open');
+  await page.click('#TForm4 [data-name="Edit1"]');
+  await page.keyboard.type('100');
+  await page.click('#TForm4 [data-name="BStart"]');
+  check(await caption(page, 'TForm4', 'L1Srav') === '4950',
+        `straight selection of 100 elements made ${await caption(page, 'TForm4', 'L1Srav')}`);
+
+  // The end.
+  await page.click('#TForm4 [data-name="BQuit"]');
+  await page.click('#TMainForm [data-name="BQuit"]');
+  const notice = await page.$eval('#ended', (e) => (e.hidden ? '' : e.textContent));
+  check(notice.includes('Программа завершена'), 'the page does not say that the program ended');
+  check(errors.length === 0, 'the page reported errors:\n' + errors.join('\n'));
+  console.log(`web learner: sorted in ${clicks} clicks, comparison and end as expected`);
+} catch (error) {
+  failed = true;
+  console.error('web learner: FAILED: ' + error.message);
+} finally {
+  await close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,41 @@
+// Runs scenario files in headless Chromium, on the web host of the scenario page:
+//   node tests/web/scenarios.mjs BUILD_WEB/scenario-page FILE...
+// The page's own scenario runner reads each file and acts on the page; this prints its report
+// and its closing line ("N passed, N failed") and exits with its status.
+import fs from 'node:fs';
+import { serveFolder, launchBrowser, openPage } from './page.mjs';
+
+const [pageFolder, ...files] = process.argv.slice(2);
+if (!pageFolder || files.length === 0) {
+  console.error('usage: node scenarios.mjs SCENARIO_PAGE_FOLDER FILE...');
+  process.exit(2);
+}
+
+const { server, address } = await serveFolder(pageFolder);
+const { browser, close } = await launchBrowser();
+let status = 2;
+try {
+  const { page, errors } = await openPage(browser, address);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
+                             { timeout: 30000 });
+  // The files keep their names in the page's file system, so the report names them as given.
+  const names = files.map((file) => ({ name: file, text: fs.readFileSync(file, 'utf8') }));
+  const result = await page.evaluate((scenarios) => {
+    for (const { name, text } of scenarios) {
+      const folder = name.substring(0, name.lastIndexOf('/'));
+      if (folder) Module.FS.mkdirTree(folder);
+      Module.FS.writeFile(name, text);
+    }
+    return Module.runScenarioFiles(scenarios.map((s) => s.name));
+  }, names);
+  process.stdout.write(result.report);
+  status = result.status;
+  if (errors.length > 0) {
+    console.error('the page reported errors:\n' + errors.join('\n'));
+    status = 1;
+  }
+} finally {
+  await close();
+  server.close();
+}
+process.exit(status);

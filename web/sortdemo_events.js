@@ -1,0 +1,141 @@
+// The page's listeners: every pointer and keyboard event on a window's control goes to the
+// program's one dispatch point (Module.sortdemoInput), which decides whether the window takes
+// it. Opening and closing the drop-down menus is the page's own business.
+(function () {
+  'use strict';
+
+  function controlOf(node) {
+    return node instanceof Element ? node.closest('[data-name]') : null;
+  }
+
+  function windowOf(element) {
+    const window = element.closest('.window');
+    return window ? Number(window.dataset.window) : -1;
+  }
+
+  function isWindowControl(element) {
+    return element !== null && !element.classList.contains('window') && windowOf(element) >= 0;
+  }
+
+  function isMenu(element) {
+    return element.classList.contains('menu') || element.classList.contains('menu-item') ||
+           element.classList.contains('menu-separator');
+  }
+
+  // The key codes the handlers were written for: digits and Latin letters their upper-case
+  // ASCII code, Enter 13, Backspace 8, Space 32, Delete 46, '-' 189, anything else 0.
+  function keyCode(event) {
+    const key = event.key || '';
+    switch (key) {
+      case 'Enter': return 13;
+      case 'Backspace': return 8;
+      case 'Delete': return 46;
+      case ' ': return 32;
+      case '-': return 189;
+    }
+    if (key.length === 1) {
+      const upper = key.toUpperCase();
+      if ((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'Z')) {
+        return upper.charCodeAt(0);
+      }
+    }
+    return 0;
+  }
+
+  function send(kind, element, key) {
+    Module['sortdemoInput'](windowOf(element), kind, element.dataset.name, key || 0);
+  }
+
+  function closeMenus(except) {
+    for (const open of document.querySelectorAll('.menu.open')) {
+      if (open !== except) open.classList.remove('open');
+    }
+  }
+
+  document.addEventListener('click', function (event) {
+    const target = event.target instanceof Element ? event.target : null;
+    if (target === null) return;
+    const ok = target.closest('.message-ok');
+    if (ok) {
+      Module['sortdemoMessageAnswered'](Number(ok.dataset.message));
+      return;
+    }
+    const closeBox = target.closest('.closebox');
+    if (closeBox) {
+      closeMenus(null);
+      Module['sortdemoCloseBox'](windowOf(closeBox));
+      return;
+    }
+    const element = controlOf(target);
+    if (!isWindowControl(element)) {
+      closeMenus(null);
+      return;
+    }
+    // A menu with items opens its list; an item without items is chosen.
+    if (element.classList.contains('menu') && !element.classList.contains('menu-item')) {
+      if (element.getAttribute('aria-disabled') !== 'true') {
+        closeMenus(element);
+        element.classList.toggle('open');
+      }
+      return;
+    }
+    if (element.classList.contains('menu-separator') || element.classList.contains('submenu')) {
+      return;
+    }
+    closeMenus(null);
+    send('click', element);
+  });
+
+  document.addEventListener('mousemove', function (event) {
+    const element = controlOf(event.target);
+    if (isWindowControl(element) && !isMenu(element)) send('move', element);
+  });
+
+  document.addEventListener('input', function (event) {
+    const element = controlOf(event.target);
+    if (isWindowControl(element) && element.tagName === 'INPUT') send('change', element);
+  });
+
+  function onKey(kind) {
+    return function (event) {
+      const element = controlOf(event.target);
+      if (!isWindowControl(element) || isMenu(element)) return;
+      // Enter and Space press a button once, from the program's key handling.
+      if (element.tagName === 'BUTTON' && (event.key === 'Enter' || event.key === ' ')) {
+        event.preventDefault();
+      }
+      send(kind, element, keyCode(event));
+    };
+  }
+  document.addEventListener('keydown', onKey('keydown'));
+  document.addEventListener('keyup', onKey('keyup'));
+  document.addEventListener('keydown', function (event) {
+    if (event.key === 'Escape') closeMenus(null);
+  });
+
+  // A picture box whose file cannot be loaded shows nothing, and the program says so.
+  document.addEventListener('error', function (event) {
+    const image = event.target;
+    if (!(image instanceof HTMLImageElement) || !image.dataset.name) return;
+    const path = image.getAttribute('src');
+    if (!path) return;
+    image.removeAttribute('src');
+    Module['sortdemoPictureFailed'](path);
+  }, true);
+
+  // Focus for a window that has just been shown, once the page has drawn it.
+  Module['sortdemoFocusSoon'] = function (element) {
+    requestAnimationFrame(function () {
+      if (element.checkVisibility()) element.focus();
+    });
+  };
+
+  // Pictures the program will show, fetched ahead; a missing one is known before it is needed.
+  Module['sortdemoPreload'] = function (paths) {
+    for (const path of paths) {
+      const image = new Image();
+      image.onerror = function () { Module['sortdemoPictureMissing'](path); };
+      image.src = path;
+    }
+  };
+})();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/control.h"
+#include "board/layout.h"
+
+// The page's fixed parts (index.html): the desktop the windows stand on, the backdrop behind a
+// modal dialog, the layer of message boxes and the notice that the program has ended.
+struct WebPage {
+  emscripten::val desktop;
+  emscripten::val backdrop;
+  emscripten::val messages;
+  emscripten::val ended;
+};
+WebPage Page();
+
+// A window's elements, built from its layout table: the window with its title bar, menu bar
+// and client area, and every control and menu item by its layout name.
+struct WebBuiltWindow {
+  emscripten::val element = emscripten::val::undefined();
+  emscripten::val title = emscripten::val::undefined();
+  std::map<std::string, emscripten::val> elements;
+  // The focusable controls in keyboard order; a panel stands for the controls inside it.
+  std::vector<std::string> keyboardOrder;
+};
+WebBuiltWindow BuildWindowElement(const WindowLayout& layout);
+
+// A message box in the page's message layer, with its OK button; `id` names it to the listener.
+emscripten::val BuildMessageBox(std::string_view title, std::string_view text, int id,
+                                bool isError);
+
+// A menu caption marks its keyboard letter with "&"; the item keeps the caption as written.
+void SetMenuCaption(emscripten::val item, std::string_view caption);
+std::string MenuCaption(const emscripten::val& item);
+
+void SetElementEnabled(emscripten::val element, bool on);
+void SetPixels(emscripten::val element, const char* property, int pixels);
+void SetTextColor(emscripten::val element, Rgb color);
+// The window comes in front of the other windows.
+void RaiseWindow(emscripten::val window);
+// The CSS font of a layout font: the stand-in face, the pixel height and the style.
+std::string CssFont(const Font& font);

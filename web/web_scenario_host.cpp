@@ -1,0 +1,347 @@
+#include "web/web_scenario_host.h"
+
+#include <stdexcept>
+
+#include "testing/utf8_text.h"
+
+using emscripten::val;
+
+namespace {
+
+constexpr int kDeleteKey = 46;
+
+val EventOptions() {
+  val options = val::object();
+  options.set("bubbles", true);
+  options.set("cancelable", true);
+  return options;
+}
+
+// Returns false when a listener cancelled the event's default action.
+bool DispatchEvent(val element, const char* type, const char* kind, val options) {
+  val event = val::global(type).new_(std::string(kind), options);
+  return element.call<bool>("dispatchEvent", event);
+}
+
+void DispatchMouseMove(val element) {
+  DispatchEvent(element, "MouseEvent", "mousemove", EventOptions());
+}
+
+// The key a keyboard names for a key code: the inverse of the page's keyCode().
+std::string KeyName(int code) {
+  switch (code) {
+    case 13:
+      return "Enter";
+    case 8:
+      return "Backspace";
+    case 32:
+      return " ";
+    case kDeleteKey:
+      return "Delete";
+    case 189:
+      return "-";
+  }
+  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
+    return std::string(1, static_cast<char>(code));
+  }
+  return "Unidentified";
+}
+
+bool DispatchKey(val element, const char* kind, const std::string& key) {
+  val options = EventOptions();
+  options.set("key", key);
+  return DispatchEvent(element, "KeyboardEvent", kind, options);
+}
+
+void DispatchInput(val element, const char* inputType, const std::string& data) {
+  val options = EventOptions();
+  options.set("cancelable", false);
+  options.set("inputType", std::string(inputType));
+  options.set("data", data);
+  DispatchEvent(element, "InputEvent", "input", options);
+}
+
+// What a learner can reach in the page: not disabled, not under a disabled panel, not held by
+// a modal dialog or message box, and drawn.
+bool Reachable(val element) {
+  if (element["disabled"].as<bool>()) return false;
+  if (!element.call<val>("closest", std::string("[aria-disabled=\"true\"], [inert]")).isNull()) {
+    return false;
+  }
+  return element.call<bool>("checkVisibility");
+}
+
+std::string TypedCharacter(std::string_view character) {
+  return KeyCodeOf(character) != 0 ? KeyName(KeyCodeOf(character)) : std::string(character);
+}
+
+int Pixels(const val& element, const char* property) {
+  const std::string text = element["style"][property].as<std::string>();
+  return text.empty() ? 0 : std::stoi(text);
+}
+
+Rgb ParseColor(const std::string& css) {
+  Rgb color;
+  int r = 0, g = 0, b = 0;
+  if (std::sscanf(css.c_str(), "rgb(%d, %d, %d)", &r, &g, &b) == 3) {
+    color = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                static_cast<std::uint8_t>(b)};
+  }
+  return color;
+}
+
+std::string Truncate(std::string_view text, int maxLength) {
+  if (maxLength <= 0) return std::string(text);
+  std::string kept;
+  int count = 0;
+  for (std::string_view point : SplitCodePoints(text)) {
+    if (count++ == maxLength) break;
+    kept += point;
+  }
+  return kept;
+}
+
+}  // namespace
+
+WebScenarioHost::WebScenarioHost() : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {
+  host_.SetRandomSource(
+      [this](WindowId window, int from, int to) { return random_[window].Next(from, to); });
+}
+
+void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
+  random_[window].Script(values);
+}
+
+void WebScenarioHost::FailPicture(std::string path) {
+  host_.MarkPictureMissing(path);
+}
+
+void WebScenarioHost::EndPictureFailures() {
+  host_.ForgetMissingPictures();
+}
+
+void WebScenarioHost::AnswerMessages() {
+  val boxes = val::global("document").call<val>("querySelectorAll", std::string("#messages .message-box"));
+  const int count = boxes["length"].as<int>();
+  for (int i = 0; i < count; ++i) {
+    val box = boxes[i];
+    answered_.push_back(
+        box.call<val>("querySelector", std::string(".message-text"))["textContent"].as<std::string>());
+    box.call<val>("querySelector", std::string(".message-ok")).call<void>("click");
+  }
+}
+
+val WebScenarioHost::InputElement(WindowId window, std::string_view control) const {
+  const Control target(window, std::string(control));
+  const ControlKind kind = host_.KindOf(target);
+  if (kind == ControlKind::Timer || kind == ControlKind::MenuItem || target.IsWindow()) {
+    throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
+                           " takes no pointer or keyboard");
+  }
+  return host_.Element(target);
+}
+
+val WebScenarioHost::EditElement(WindowId window, std::string_view edit) const {
+  const Control target(window, std::string(edit));
+  if (host_.KindOf(target) != ControlKind::Edit || target.IsWindow()) {
+    throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
+                           " is not an edit field");
+  }
+  return host_.Element(target);
+}
+
+void WebScenarioHost::Click(WindowId window, std::string_view control) {
+  val element = InputElement(window, control);
+  AnswerMessages();
+  element.call<void>("click");
+}
+
+void WebScenarioHost::Hover(WindowId window, std::string_view control) {
+  val element = InputElement(window, control);
+  AnswerMessages();
+  DispatchMouseMove(element);
+}
+
+void WebScenarioHost::Menu(WindowId window, std::string_view item) {
+  const Control target(window, std::string(item));
+  if (host_.KindOf(target) != ControlKind::MenuItem || target.IsWindow()) {
+    throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
+                           " is not a menu item");
+  }
+  AnswerMessages();
+  host_.Element(target).call<void>("click");
+}
+
+void WebScenarioHost::CloseBox(WindowId window) {
+  val element = host_.Element(Control::Self(window));
+  AnswerMessages();
+  element.call<val>("querySelector", std::string(".closebox")).call<void>("click");
+}
+
+void WebScenarioHost::Key(WindowId window, std::string_view control, int code) {
+  val element = InputElement(window, control);
+  AnswerMessages();
+  if (Reachable(element)) element.call<void>("focus");
+  DispatchKey(element, "keydown", KeyName(code));
+  AnswerMessages();
+  DispatchKey(element, "keyup", KeyName(code));
+}
+
+// Each key as a browser gives it: key down, then (unless a listener cancelled it, or the field
+// went out of reach) the browser's own edit with its input event, then key up.
+void WebScenarioHost::Type(WindowId window, std::string_view edit, std::string_view text) {
+  val field = EditElement(window, edit);
+  AnswerMessages();
+  if (!Reachable(field)) return;
+  field.call<void>("focus");
+  field.call<void>("select");
+  bool proceed = DispatchKey(field, "keydown", KeyName(kDeleteKey));
+  AnswerMessages();
+  if (!Reachable(field)) return;
+  if (proceed && !field["value"].as<std::string>().empty()) {
+    field.set("value", std::string());
+    DispatchInput(field, "deleteContentForward", "");
+  }
+  AnswerMessages();
+  if (Reachable(field)) DispatchKey(field, "keyup", KeyName(kDeleteKey));
+
+  for (std::string_view character : SplitCodePoints(text)) {
+    const std::string key = TypedCharacter(character);
+    AnswerMessages();
+    if (!Reachable(field)) return;
+    proceed = DispatchKey(field, "keydown", key);
+    AnswerMessages();
+    if (!Reachable(field)) return;
+    const int maxLength = field["maxLength"].as<int>();
+    const std::string value = field["value"].as<std::string>();
+    const bool fits = maxLength <= 0 || CountCodePoints(value) < static_cast<std::size_t>(maxLength);
+    if (proceed && fits) {
+      field.set("value", value + std::string(character));
+      DispatchInput(field, "insertText", std::string(character));
+    }
+    AnswerMessages();
+    if (Reachable(field)) DispatchKey(field, "keyup", key);
+  }
+}
+
+void WebScenarioHost::Paste(WindowId window, std::string_view edit, std::string_view text) {
+  val field = EditElement(window, edit);
+  AnswerMessages();
+  if (!Reachable(field)) return;
+  // The field's maximum length cuts a paste short as it stops typing.
+  field.set("value", Truncate(text, field["maxLength"].as<int>()));
+  DispatchInput(field, "insertFromPaste", std::string(text));
+}
+
+int WebScenarioHost::Tick(WindowId window, std::string_view timer, int count) {
+  const Control target(window, std::string(timer));
+  if (host_.KindOf(target) != ControlKind::Timer) {
+    throw std::logic_error(std::string(WindowName(window)) + " " + target.name + " is not a timer");
+  }
+  int delivered = 0;
+  while (delivered < count && host_.IsTimerEnabled(target) && !host_.HasEnded()) {
+    host_.TickTimer(target);
+    ++delivered;
+  }
+  return delivered;
+}
+
+std::optional<Control> WebScenarioHost::Settle(int rounds) {
+  const std::vector<Control> timers = host_.Timers();
+  for (int round = 0; round < rounds; ++round) {
+    bool anyRan = false;
+    for (const Control& timer : timers) {
+      if (host_.HasEnded()) return std::nullopt;
+      if (!host_.IsTimerEnabled(timer)) continue;
+      anyRan = true;
+      host_.TickTimer(timer);
+    }
+    if (!anyRan) return std::nullopt;
+  }
+  if (host_.HasEnded()) return std::nullopt;
+  for (const Control& timer : timers) {
+    if (host_.IsTimerEnabled(timer)) return timer;
+  }
+  return std::nullopt;
+}
+
+bool WebScenarioHost::IsRealized(WindowId window) const {
+  return host_.IsRealized(window);
+}
+
+const Window* WebScenarioHost::WindowOf(WindowId window) const {
+  return host_.WindowOf(window);
+}
+
+// Everything but a timer's state is read from the page.
+std::optional<ControlState> WebScenarioHost::Observe(WindowId window, std::string_view name) {
+  if (!host_.HasControl(window, name)) return std::nullopt;
+  const Control control(window, std::string(name));
+  ControlState state;
+  state.name = name;
+  state.kind = host_.KindOf(control);
+  state.parent = host_.ParentOf(control);
+  if (state.kind == ControlKind::Timer) {
+    state.running = host_.IsTimerEnabled(control);
+    return state;
+  }
+  val element = host_.Element(control);
+  if (control.IsWindow()) {
+    state.caption = element.call<val>("querySelector", std::string(".title"))["textContent"].as<std::string>();
+  } else {
+    switch (state.kind) {
+      case ControlKind::Label:
+      case ControlKind::Button:
+        state.caption = element["textContent"].as<std::string>();
+        break;
+      case ControlKind::Edit:
+        state.caption = element["value"].as<std::string>();
+        state.maxLength = std::max(0, element["maxLength"].as<int>());
+        break;
+      case ControlKind::MenuItem:
+        state.caption = element.call<std::string>("getAttribute", std::string("data-caption"));
+        break;
+      default:
+        break;
+    }
+  }
+  const val disabled = element.call<val>("getAttribute", std::string("aria-disabled"));
+  state.enabled = disabled.isNull();
+  state.visible = !element["hidden"].as<bool>();
+  state.left = Pixels(element, "left");
+  state.top = Pixels(element, "top");
+  if (state.kind == ControlKind::Picture) {
+    const val src = element.call<val>("getAttribute", std::string("src"));
+    if (!src.isNull()) state.picture = src.as<std::string>();
+  }
+  state.color = ParseColor(element["style"]["color"].as<std::string>());
+  return state;
+}
+
+bool WebScenarioHost::IsShown(WindowId window) const {
+  if (!host_.IsRealized(window)) return false;
+  return !host_.Element(Control::Self(window))["hidden"].as<bool>();
+}
+
+bool WebScenarioHost::Ended() const {
+  val notice = val::global("document").call<val>("getElementById", std::string("ended"));
+  return !notice["hidden"].as<bool>();
+}
+
+std::optional<std::string> WebScenarioHost::PendingMessage() {
+  AnswerMessages();
+  if (answered_.empty()) return std::nullopt;
+  return answered_.front();
+}
+
+std::optional<std::string> WebScenarioHost::TakeMessage() {
+  AnswerMessages();
+  if (answered_.empty()) return std::nullopt;
+  std::string oldest = std::move(answered_.front());
+  answered_.pop_front();
+  return oldest;
+}
+
+std::vector<std::string> WebScenarioHost::Opened() const {
+  return host_.OpenedDocuments();
+}

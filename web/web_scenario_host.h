@@ -1,0 +1,56 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "testing/scenario_host.h"
+#include "testing/scripted_random.h"
+#include "web/web_host.h"
+
+// The web host as a scenario drives it: the learner's actions are events dispatched at the
+// page's elements, as a browser dispatches them, and what the windows show is read back from
+// the page. Ticks come from the runner, not from the browser's clock. A message box is answered
+// (its OK pressed) before the next action of the learner, as a learner must; its text is kept
+// for the `expect message` lines.
+class WebScenarioHost final : public ScenarioHost {
+ public:
+  WebScenarioHost();
+
+  WindowHost& Host() override { return host_; }
+
+  void ScriptValues(WindowId window, std::span<const int> values) override;
+  void FailPicture(std::string path) override;
+  void EndPictureFailures() override;
+
+  void Click(WindowId window, std::string_view control) override;
+  void Hover(WindowId window, std::string_view control) override;
+  void Menu(WindowId window, std::string_view item) override;
+  void CloseBox(WindowId window) override;
+  void Key(WindowId window, std::string_view control, int code) override;
+  void Type(WindowId window, std::string_view edit, std::string_view text) override;
+  void Paste(WindowId window, std::string_view edit, std::string_view text) override;
+  int Tick(WindowId window, std::string_view timer, int count) override;
+  std::optional<Control> Settle(int rounds) override;
+
+  bool IsRealized(WindowId window) const override;
+  const Window* WindowOf(WindowId window) const override;
+  std::optional<ControlState> Observe(WindowId window, std::string_view name) override;
+  bool IsShown(WindowId window) const override;
+  bool Ended() const override;
+  std::optional<std::string> PendingMessage() override;
+  std::optional<std::string> TakeMessage() override;
+  std::vector<std::string> Opened() const override;
+
+ private:
+  // The element of a control that takes the pointer or the keyboard.
+  emscripten::val InputElement(WindowId window, std::string_view control) const;
+  emscripten::val EditElement(WindowId window, std::string_view edit) const;
+  void AnswerMessages();
+
+  WebHost host_;
+  std::map<WindowId, ScriptedRandom> random_;
+  std::deque<std::string> answered_;
+};

@@ -1,0 +1,38 @@
+// The scenario page: the scenario runner on the web host. The browser driver (tests/web) writes
+// the scenario files into the page's file system and calls runScenarioFiles with their paths.
+
+#include <emscripten/bind.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testing/real_program.h"
+#include "testing/scenario_runner.h"
+#include "web/web_scenario_host.h"
+
+namespace {
+
+// The runner's report, ending on its closing line, and its exit status.
+emscripten::val RunScenarioFilesOnPage(emscripten::val paths) {
+  const std::vector<std::string> files = emscripten::vecFromJSArray<std::string>(paths);
+  const ScenarioTarget onThePage{
+      .makeHost = [] { return std::make_unique<WebScenarioHost>(); },
+      .makeProgram = [](ScenarioHost& host) { return MakeRealProgram(host.Host()); }};
+  std::ostringstream report;
+  const int status = RunScenarioFiles(files, onThePage, report);
+  emscripten::val result = emscripten::val::object();
+  result.set("status", status);
+  result.set("report", report.str());
+  return result;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(sortdemo_scenarios) {
+  emscripten::function("runScenarioFiles", &RunScenarioFilesOnPage);
+}
+
+int main() {
+  return 0;
+}
