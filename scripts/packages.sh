@@ -6,7 +6,7 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
 # its tests drive Debian's Chromium, headless, from node.
-WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35)
+WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35 fonts-comfortaa)
 WEB_TEST_PACKAGES=(chromium)
 
 # Node and npm: a machine with a node of its own (not Debian's package) keeps it; otherwise

@@ -20,8 +20,8 @@ struct WebPage {
 };
 WebPage Page();
 
-// A window's elements, built from its layout table: the window with its title bar, menu bar
-// and client area, and every control and menu item by its layout name.
+// A window's elements, built from its layout table (web_window_html.h): the window with its
+// title bar, menu bar and client area, and every control and menu item by its layout name.
 struct WebBuiltWindow {
   emscripten::val element = emscripten::val::undefined();
   emscripten::val title = emscripten::val::undefined();
@@ -39,10 +39,10 @@ emscripten::val BuildMessageBox(std::string_view title, std::string_view text, i
 void SetMenuCaption(emscripten::val item, std::string_view caption);
 std::string MenuCaption(const emscripten::val& item);
 
+// Labels and buttons keep their caption in an inner span that draws it to the stand-in's width.
+void SetText(emscripten::val element, std::string_view text);
 void SetElementEnabled(emscripten::val element, bool on);
 void SetPixels(emscripten::val element, const char* property, int pixels);
 void SetTextColor(emscripten::val element, Rgb color);
 // The window comes in front of the other windows.
 void RaiseWindow(emscripten::val window);
-// The CSS font of a layout font: the stand-in face, the pixel height and the style.
-std::string CssFont(const Font& font);

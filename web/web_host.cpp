@@ -7,6 +7,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "board/font_faces.h"
 #include "board/toolkit_error.h"
 #include "web/web_dom.h"
 
@@ -199,7 +200,7 @@ void WebHost::SetCaption(const Control& control, std::string_view text) {
   switch (found.row->kind) {
     case ControlKind::Label:
     case ControlKind::Button:
-      found.element.set("textContent", std::string(text));
+      SetText(found.element, text);
       return;
     case ControlKind::Edit:
       found.element.set("value", std::string(text));
@@ -579,6 +580,15 @@ void PictureFailedFromPage(const std::string& path) {
   if (activeHost != nullptr) activeHost->PictureFailed(path);
 }
 
+// The faces the page must ship (web/fonts/fonts.css), for the smoke test to compare.
+val StandInFacesForPage() {
+  val faces = val::array();
+  for (const FaceStandIn& standIn : StandIns()) {
+    faces.call<void>("push", std::string(standIn.installedFace));
+  }
+  return faces;
+}
+
 void PictureMissingFromPage(const std::string& path) {
   if (activeHost != nullptr) activeHost->MarkPictureMissing(path);
 }
@@ -591,4 +601,5 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoMessageAnswered", &MessageAnsweredFromPage);
   emscripten::function("sortdemoPictureFailed", &PictureFailedFromPage);
   emscripten::function("sortdemoPictureMissing", &PictureMissingFromPage);
+  emscripten::function("sortdemoStandInFaces", &StandInFacesForPage);
 }

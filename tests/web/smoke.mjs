@@ -1,7 +1,8 @@
 // The web version in headless Chromium, as a learner meets it:
 //   node tests/web/smoke.mjs BUILD_WEB
 // The page shows the main menu window within two seconds of navigation; "2. Метод прямого
-// выбора" and then "Новый массив" in its menu show 15 tiles whose pictures loaded. The page is
+// выбора" and then "Новый массив" in its menu show 15 tiles whose pictures loaded; every
+// stand-in face of the program is shipped beside the page. The page is
 // driven with the browser's own mouse, and the last screen is kept as BUILD_WEB/smoke-web.png.
 import path from 'node:path';
 import { serveFolder, launchBrowser, openPage } from './page.mjs';
@@ -51,6 +52,13 @@ try {
         `the navigation, later than ${kMainWindowDeadlineMs} ms`);
   const title = await page.$eval('#TMainForm .title', (e) => e.textContent);
   check(title === 'Обучающая программа сортировок', `the main window's title is "${title}"`);
+
+  // Every stand-in face of the program is shipped with the page.
+  const missingFaces = await page.evaluate(() => {
+    const shipped = new Set([...document.fonts].map((face) => face.family.replace(/"/g, '')));
+    return Module.sortdemoStandInFaces().filter((face) => !shipped.has(face));
+  });
+  check(missingFaces.length === 0, `the page does not ship the faces ${missingFaces.join(', ')}`);
 
   await clickByText(page, '#TMainForm button', '2. Метод прямого выбора');
   await page.waitForSelector('#TForm1:not([hidden])', { timeout: 5000 });

@@ -1,0 +1,308 @@
+#include "web/web_window_html.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+#include <stdexcept>
+
+#include "board/font_faces.h"
+#include "board/window_id.h"
+
+namespace {
+
+std::string Px(int pixels) {
+  return std::to_string(pixels) + "px";
+}
+
+bool IsElementKind(ControlKind kind) {
+  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::Edit;
+}
+
+std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
+                             const std::string& what) {
+  return std::logic_error(std::string(WindowName(layout.id)) + "." + std::string(row.name) + ": " +
+                          what);
+}
+
+std::string Attribute(std::string_view name, std::string_view value) {
+  return " " + std::string(name) + "=\"" + EscapeHtml(value) + "\"";
+}
+
+bool HasChildren(const WindowLayout& layout, std::string_view item) {
+  return std::any_of(layout.controls.begin(), layout.controls.end(), [&](const LayoutRow& row) {
+    return row.kind == ControlKind::MenuItem && row.parent == item;
+  });
+}
+
+// The element's own style: place, size, font, colours.
+std::string StyleOf(const WindowLayout& layout, const LayoutRow& row) {
+  const Font font = row.font.value_or(layout.font);
+  std::string style = "left:" + Px(row.left) + ";top:" + Px(row.top) + ";";
+  if (row.kind == ControlKind::Label) {
+    // A label of fixed size still grows to show its whole text, as on the desktop.
+    if (!row.autoSize) style += "min-width:" + Px(row.width) + ";min-height:" + Px(row.height) + ";";
+    if (row.align == TextAlign::Center) style += "text-align:center;";
+  } else {
+    style += "width:" + Px(row.width) + ";height:" + Px(row.height) + ";";
+  }
+  style += "font:" + CssFont(font) + ";";
+  if (font.underline) style += "text-decoration:underline;";
+  style += "color:" + CssColor(row.color) + ";";
+  if (row.background) style += "background-color:" + CssColor(*row.background) + ";";
+  return style;
+}
+
+// A caption in its span; a stand-in wider than the layout's face is drawn narrower, as on the
+// desktop.
+std::string TextSpan(const WindowLayout& layout, const LayoutRow& row) {
+  const int widthPercent = StandInFor(row.font.value_or(layout.font).face).widthPercent;
+  std::string span = "<span class=\"text\"";
+  if (widthPercent != 100) {
+    const bool centred = row.kind == ControlKind::Button || row.align == TextAlign::Center;
+    span += Attribute("style", "transform:scaleX(" + std::to_string(widthPercent / 100.0) +
+                                   ");transform-origin:" + (centred ? "center" : "left"));
+  }
+  return span + ">" + EscapeHtml(row.caption) + "</span>";
+}
+
+class WindowWriter {
+ public:
+  WindowWriter(const WindowLayout& layout, const std::map<std::string, int>& tabIndex)
+      : layout_(layout), tabIndex_(tabIndex) {}
+
+  // The elements whose parent is `parent`, in table order, panels with their contents.
+  void Children(std::string_view parent, int depth) {
+    for (const LayoutRow& row : layout_.controls) {
+      if (!IsElementKind(row.kind) || row.parent != parent) continue;
+      if (depth > static_cast<int>(layout_.controls.size())) {
+        throw LayoutFault(layout_, row, "its panels contain each other");
+      }
+      Control(row, depth);
+    }
+  }
+
+  void Control(const LayoutRow& row, int depth) {
+    written_.insert(row.name);
+    std::string common = Attribute("data-name", row.name) + Attribute("style", StyleOf(layout_, row));
+    if (TakesFocus(row.kind)) {
+      const auto found = tabIndex_.find(std::string(row.name));
+      common += Attribute("tabindex", std::to_string(found != tabIndex_.end() ? found->second : -1));
+    }
+    if (!row.enabled) common += " aria-disabled=\"true\"";
+    if (!row.visible) common += " hidden";
+    const std::string disabled = row.enabled ? "" : " disabled";
+    switch (row.kind) {
+      case ControlKind::Label:
+        html_ += "<div class=\"" + std::string(row.autoSize ? "label auto-size" : "label") + "\"" +
+                 common + ">" + TextSpan(layout_, row) + "</div>";
+        return;
+      case ControlKind::Button:
+        html_ += "<button type=\"button\" class=\"button\"" + common + disabled + ">" +
+                 TextSpan(layout_, row) + "</button>";
+        return;
+      case ControlKind::Picture:
+        html_ += "<img class=\"picture\" alt=\"\" draggable=\"false\"" + common + ">";
+        return;
+      case ControlKind::Panel: {
+        const char* border = row.border == Border::Single   ? "panel single"
+                             : row.border == Border::Raised ? "panel raised"
+                                                            : "panel";
+        html_ += "<div class=\"" + std::string(border) + "\"" + common + ">";
+        Children(row.name, depth + 1);
+        html_ += "</div>";
+        return;
+      }
+      case ControlKind::Edit:
+        html_ += "<input type=\"text\" class=\"edit\" autocomplete=\"off\" spellcheck=\"false\"" +
+                 common + disabled + Attribute("value", row.caption) +
+                 (row.maxLength > 0 ? Attribute("maxlength", std::to_string(row.maxLength)) : "") +
+                 ">";
+        return;
+      case ControlKind::Timer:
+      case ControlKind::MenuItem:
+        return;
+    }
+  }
+
+  // Every menu element shows its caption in a text span of its own, beside the list of its
+  // items.
+  void MenuElement(const LayoutRow& row, const char* cssClass) {
+    html_ += "<div class=\"" + std::string(cssClass) + "\"" + Attribute("data-name", row.name) +
+             Attribute("data-caption", row.caption) +
+             (row.enabled ? "" : " aria-disabled=\"true\"") + (row.visible ? "" : " hidden") +
+             "><span class=\"menu-text\">" + MenuCaptionHtml(row.caption) + "</span>";
+  }
+
+  // The items whose parent is `parent`, in table order; an item with items of its own opens a
+  // submenu.
+  void MenuItems(std::string_view parent, int depth) {
+    for (const LayoutRow& row : layout_.controls) {
+      if (row.kind != ControlKind::MenuItem || row.parent != parent) continue;
+      if (depth > static_cast<int>(layout_.controls.size())) {
+        throw LayoutFault(layout_, row, "its menus contain each other");
+      }
+      if (row.caption == "-") {
+        MenuElement(row, "menu-separator");
+      } else if (HasChildren(layout_, row.name)) {
+        MenuElement(row, "menu-item submenu");
+        html_ += "<div class=\"menu-list\">";
+        MenuItems(row.name, depth + 1);
+        html_ += "</div>";
+      } else {
+        MenuElement(row, "menu-item");
+      }
+      html_ += "</div>";
+    }
+  }
+
+  void MenuBar() {
+    bool any = false;
+    for (const LayoutRow& row : layout_.controls) {
+      if (row.kind != ControlKind::MenuItem || !row.parent.empty()) continue;
+      if (!any) html_ += "<div class=\"menubar\">";
+      any = true;
+      if (HasChildren(layout_, row.name)) {
+        MenuElement(row, "menu");
+        html_ += "<div class=\"menu-list\">";
+        MenuItems(row.name, 1);
+        html_ += "</div>";
+      } else {
+        MenuElement(row, "menu menu-item");
+      }
+      html_ += "</div>";
+    }
+    if (any) html_ += "</div>";
+  }
+
+  void Window() {
+    html_ += "<div class=\"titlebar\"><span class=\"title\">" + EscapeHtml(layout_.caption) +
+             "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\" "
+             "aria-label=\"Закрыть\">\u2715</button></div>";
+    MenuBar();
+    html_ += "<div class=\"client\"" +
+             Attribute("style", "width:" + Px(layout_.clientWidth) + ";height:" +
+                                    Px(layout_.clientHeight) + ";font:" + CssFont(layout_.font)) +
+             ">";
+    Children("", 0);
+    html_ += "</div>";
+    // A control whose parent is no panel of the window would silently be left out.
+    for (const LayoutRow& row : layout_.controls) {
+      if (IsElementKind(row.kind) && !written_.contains(row.name)) {
+        throw LayoutFault(
+            layout_, row,
+            "its parent \"" + std::string(row.parent) + "\" is not a panel of the window");
+      }
+    }
+  }
+
+  std::string Take() { return std::move(html_); }
+
+ private:
+  const WindowLayout& layout_;
+  const std::map<std::string, int>& tabIndex_;
+  std::set<std::string_view> written_;
+  std::string html_;
+};
+
+void AppendKeyboardOrder(const WindowLayout& layout, std::string_view parent,
+                         std::vector<std::string>& order, int depth) {
+  if (depth > static_cast<int>(layout.controls.size())) return;
+  std::vector<const LayoutRow*> rows;
+  for (const LayoutRow& row : layout.controls) {
+    if (row.parent != parent || !IsElementKind(row.kind)) continue;
+    if (row.tabOrder >= 0 || row.kind == ControlKind::Panel) rows.push_back(&row);
+  }
+  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
+  for (const LayoutRow* row : rows) {
+    if (row->kind == ControlKind::Panel) {
+      AppendKeyboardOrder(layout, row->name, order, depth + 1);
+    } else if (TakesFocus(row->kind)) {
+      order.emplace_back(row->name);
+    }
+  }
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string CssColor(Rgb color) {
+  return "rgb(" + std::to_string(color.r) + ", " + std::to_string(color.g) + ", " +
+         std::to_string(color.b) + ")";
+}
+
+std::string CssFont(const Font& font) {
+  std::string css;
+  if (font.italic) css += "italic ";
+  if (font.bold) css += "bold ";
+  css += Px(font.pixelSize > 0 ? font.pixelSize : 11);
+  css += " \"" + std::string(StandInFor(font.face).installedFace) + "\", sans-serif";
+  return css;
+}
+
+std::string MenuCaptionHtml(std::string_view caption) {
+  if (caption == "-") return "";
+  // "&&" is a plain ampersand; the letter after a single "&" is underlined.
+  std::string html;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&' || i + 1 == caption.size()) {
+      html += EscapeHtml(caption.substr(i, 1));
+      continue;
+    }
+    if (caption[i + 1] == '&') {
+      html += "&amp;";
+      ++i;
+      continue;
+    }
+    // The marked letter may take several bytes of UTF-8.
+    std::size_t length = 1;
+    while (i + 1 + length < caption.size() &&
+           (static_cast<unsigned char>(caption[i + 1 + length]) & 0xC0) == 0x80) {
+      ++length;
+    }
+    html += "<u>" + EscapeHtml(caption.substr(i + 1, length)) + "</u>";
+    i += length;
+  }
+  return html;
+}
+
+WindowHtml WindowHtmlOf(const WindowLayout& layout) {
+  WindowHtml result;
+  AppendKeyboardOrder(layout, "", result.keyboardOrder, 0);
+  std::map<std::string, int> tabIndex;
+  for (std::size_t i = 0; i < result.keyboardOrder.size(); ++i) {
+    tabIndex[result.keyboardOrder[i]] = static_cast<int>(i) + 1;
+  }
+  WindowWriter writer(layout, tabIndex);
+  writer.Window();
+  result.html = writer.Take();
+  return result;
+}
