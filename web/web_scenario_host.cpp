@@ -103,7 +103,8 @@ std::string Truncate(std::string_view text, int maxLength) {
 
 }  // namespace
 
-WebScenarioHost::WebScenarioHost() : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {
+WebScenarioHost::WebScenarioHost()
+    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {
   host_.SetRandomSource(
       [this](WindowId window, int from, int to) { return random_[window].Next(from, to); });
 }
@@ -121,12 +122,13 @@ void WebScenarioHost::EndPictureFailures() {
 }
 
 void WebScenarioHost::AnswerMessages() {
-  val boxes = val::global("document").call<val>("querySelectorAll", std::string("#messages .message-box"));
+  val boxes =
+      val::global("document").call<val>("querySelectorAll", std::string("#messages .message-box"));
   const int count = boxes["length"].as<int>();
   for (int i = 0; i < count; ++i) {
     val box = boxes[i];
-    answered_.push_back(
-        box.call<val>("querySelector", std::string(".message-text"))["textContent"].as<std::string>());
+    answered_.push_back(box.call<val>("querySelector", std::string(".message-text"))["textContent"]
+                            .as<std::string>());
     box.call<val>("querySelector", std::string(".message-ok")).call<void>("click");
   }
 }
@@ -214,7 +216,8 @@ void WebScenarioHost::Type(WindowId window, std::string_view edit, std::string_v
     if (!Reachable(field)) return;
     const int maxLength = field["maxLength"].as<int>();
     const std::string value = field["value"].as<std::string>();
-    const bool fits = maxLength <= 0 || CountCodePoints(value) < static_cast<std::size_t>(maxLength);
+    const bool fits =
+        maxLength <= 0 || CountCodePoints(value) < static_cast<std::size_t>(maxLength);
     if (proceed && fits) {
       field.set("value", value + std::string(character));
       DispatchInput(field, "insertText", std::string(character));
@@ -287,7 +290,8 @@ std::optional<ControlState> WebScenarioHost::Observe(WindowId window, std::strin
   }
   val element = host_.Element(control);
   if (control.IsWindow()) {
-    state.caption = element.call<val>("querySelector", std::string(".title"))["textContent"].as<std::string>();
+    state.caption =
+        element.call<val>("querySelector", std::string(".title"))["textContent"].as<std::string>();
   } else {
     switch (state.kind) {
       case ControlKind::Label:

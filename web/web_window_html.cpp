@@ -44,7 +44,8 @@ std::string StyleOf(const WindowLayout& layout, const LayoutRow& row) {
   std::string style = "left:" + Px(row.left) + ";top:" + Px(row.top) + ";";
   if (row.kind == ControlKind::Label) {
     // A label of fixed size still grows to show its whole text, as on the desktop.
-    if (!row.autoSize) style += "min-width:" + Px(row.width) + ";min-height:" + Px(row.height) + ";";
+    if (!row.autoSize)
+      style += "min-width:" + Px(row.width) + ";min-height:" + Px(row.height) + ";";
     if (row.align == TextAlign::Center) style += "text-align:center;";
   } else {
     style += "width:" + Px(row.width) + ";height:" + Px(row.height) + ";";
@@ -87,10 +88,12 @@ class WindowWriter {
 
   void Control(const LayoutRow& row, int depth) {
     written_.insert(row.name);
-    std::string common = Attribute("data-name", row.name) + Attribute("style", StyleOf(layout_, row));
+    std::string common =
+        Attribute("data-name", row.name) + Attribute("style", StyleOf(layout_, row));
     if (TakesFocus(row.kind)) {
       const auto found = tabIndex_.find(std::string(row.name));
-      common += Attribute("tabindex", std::to_string(found != tabIndex_.end() ? found->second : -1));
+      common +=
+          Attribute("tabindex", std::to_string(found != tabIndex_.end() ? found->second : -1));
     }
     if (!row.enabled) common += " aria-disabled=\"true\"";
     if (!row.visible) common += " hidden";
