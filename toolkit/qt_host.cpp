@@ -50,15 +50,6 @@ TimerPace PaceFromName(const QString& name) {
 
 }  // namespace
 
-int PacedIntervalMs(int layoutIntervalMs, TimerPace pace) {
-  const int normal = std::max(layoutIntervalMs, kShortestTimerIntervalMs);
-  return pace == TimerPace::Slow ? 2 * normal : normal;
-}
-
-int TicksPerTimerEvent(TimerPace pace) {
-  return pace == TimerPace::Fast ? 4 : 1;
-}
-
 QtHost::QtHost()
     : router_(std::make_unique<QtInputRouter>(
           [this](WindowId window, EventKind kind, std::string_view source, int key) {

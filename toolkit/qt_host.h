@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/timer_pace.h"
 #include "board/window_host.h"
 #include "toolkit/qt_widgets_from_layout.h"
 
@@ -82,8 +83,3 @@ class QtHost final : public WindowHost {
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;
 };
-
-// The timer interval at a pace, from the interval a layout asks for.
-int PacedIntervalMs(int layoutIntervalMs, TimerPace pace);
-// Ticks delivered for each timer event at a pace.
-int TicksPerTimerEvent(TimerPace pace);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/layout.h"
+#include "board/timer_pace.h"
 #include "toolkit/qt_input_router.h"
 #include "toolkit/qt_window.h"
 
@@ -27,9 +28,6 @@ struct QtBuiltWindow {
   std::unique_ptr<QtWindow> window;
   QtControlTable controls;
 };
-
-// The shortest timer interval: the pace the animations were designed for.
-inline constexpr int kShortestTimerIntervalMs = 16;
 
 // Builds a window, hidden, from its layout: the menu bar, the controls at their layout places
 // and the timers (stopped), each named after its layout row, with their events routed to

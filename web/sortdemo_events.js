@@ -113,6 +113,20 @@
     if (event.key === 'Escape') closeMenus(null);
   });
 
+  // A menu item's shortcut (such as "Ctrl+Z") chooses it in the window the learner works in.
+  document.addEventListener('keydown', function (event) {
+    if (!event.ctrlKey || event.altKey || event.metaKey || event.key.length !== 1) return;
+    const shortcut = 'Ctrl+' + event.key.toUpperCase();
+    for (const item of document.querySelectorAll('.window:not([hidden]):not([inert]) [data-shortcut]')) {
+      if (item.dataset.shortcut === shortcut) {
+        event.preventDefault();
+        closeMenus(null);
+        send('click', item);
+        return;
+      }
+    }
+  });
+
   // A picture box whose file cannot be loaded shows nothing, and the program says so.
   document.addEventListener('error', function (event) {
     const image = event.target;
@@ -128,6 +142,22 @@
     requestAnimationFrame(function () {
       if (element.checkVisibility()) element.focus();
     });
+  };
+
+  // Settings the page keeps for its next visit; a browser that keeps none forgets them.
+  Module['sortdemoSetting'] = function (key) {
+    try {
+      return window.localStorage.getItem(key) || '';
+    } catch (error) {
+      return '';
+    }
+  };
+  Module['sortdemoRemember'] = function (key, value) {
+    try {
+      window.localStorage.setItem(key, value);
+    } catch (error) {
+      // Nothing to keep it in.
+    }
   };
 
   // Pictures the program will show, fetched ahead; a missing one is known before it is needed.

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "board/font_faces.h"
+#include "board/timer_pace.h"
 #include "board/toolkit_error.h"
 #include "web/web_dom.h"
 
@@ -25,11 +26,6 @@ struct TimerTarget {
   std::string name;
 };
 
-void OnTimer(void* data) {
-  const auto* target = static_cast<const TimerTarget*>(data);
-  target->host->Deliver(target->window, EventKind::Tick, target->name);
-}
-
 std::logic_error Misuse(const Control& control, const std::string& what) {
   return std::logic_error(std::string(WindowName(control.window)) + "." + control.name + " " +
                           what);
@@ -37,6 +33,41 @@ std::logic_error Misuse(const Control& control, const std::string& what) {
 
 // The message and error boxes show the program's name, as on the desktop.
 constexpr std::string_view kBoxTitle = "sortdemo";
+
+constexpr char kPaceSetting[] = "sortdemo.pace";
+
+std::string PaceName(TimerPace pace) {
+  switch (pace) {
+    case TimerPace::Slow:
+      return "slow";
+    case TimerPace::Fast:
+      return "fast";
+    case TimerPace::Normal:
+      break;
+  }
+  return "normal";
+}
+
+// Anything but a known name reads as the normal pace.
+TimerPace PaceFromName(const std::string& name) {
+  if (name == PaceName(TimerPace::Slow)) return TimerPace::Slow;
+  if (name == PaceName(TimerPace::Fast)) return TimerPace::Fast;
+  return TimerPace::Normal;
+}
+
+// The browser's storage for the page (sortdemo_events.js); empty when there is none.
+std::string RememberedSetting(const char* key) {
+  return val::module_property("sortdemoSetting")(std::string(key)).as<std::string>();
+}
+
+void RememberSetting(const char* key, const std::string& value) {
+  val::module_property("sortdemoRemember")(std::string(key), value);
+}
+
+void OnTimer(void* data) {
+  const auto* target = static_cast<const TimerTarget*>(data);
+  target->host->DeliverTicks(target->window, target->name);
+}
 
 }  // namespace
 
@@ -68,6 +99,7 @@ struct WebHost::WebWindow {
 
 WebHost::WebHost(WebHostOptions options) : options_(options) {
   activeHost = this;
+  if (!options_.drivenClock) pace_ = PaceFromName(RememberedSetting(kPaceSetting));
   WebPage page = Page();
   page.ended.set("hidden", true);
   page.messages.set("textContent", std::string());
@@ -305,6 +337,46 @@ void WebHost::LoadPicture(const Control& pictureBox, std::string_view path) {
   found.element.call<void>("setAttribute", std::string("src"), std::string(path));
 }
 
+void WebHost::ClearPicture(const Control& pictureBox) {
+  const WebControl& found = Find(pictureBox);
+  if (found.row->kind != ControlKind::Picture || pictureBox.IsWindow()) {
+    throw Misuse(pictureBox, "is no picture box");
+  }
+  found.element.call<void>("removeAttribute", std::string("src"));
+}
+
+void WebHost::SetChecked(const Control& menuItem, bool on) {
+  const WebControl& found = Find(menuItem);
+  if (found.row->kind != ControlKind::MenuItem || found.row->mark == MenuMark::None) {
+    throw Misuse(menuItem, "is no menu item with a check mark");
+  }
+  found.element.call<void>("setAttribute", std::string("aria-checked"),
+                           std::string(on ? "true" : "false"));
+}
+
+void WebHost::SetTimerPace(TimerPace pace) {
+  pace_ = pace;
+  // A running timer takes the new interval at once.
+  for (auto& [id, window] : windows_) {
+    for (auto& [name, control] : window->controls) {
+      if (!control.running || control.intervalId == 0) continue;
+      StopClock(control);
+      StartClock(control, Control(id, name));
+    }
+  }
+  if (!options_.drivenClock) RememberSetting(kPaceSetting, PaceName(pace));
+}
+
+void WebHost::DeliverTicks(WindowId window, const std::string& timer) {
+  const Control control(window, timer);
+  const int ticks = TicksPerTimerEvent(pace_);
+  for (int tick = 0; tick < ticks && !ended_; ++tick) {
+    // A handler that ended its animation stops the timer: no tick goes past the end.
+    if (tick > 0 && !IsTimerEnabled(control)) return;
+    Deliver(window, EventKind::Tick, timer);
+  }
+}
+
 void WebHost::PictureFailed(const std::string& path) {
   MarkPictureMissing(path);
   if (!ended_) ReportError(PictureErrorText(path, missingPictures_[path]));
@@ -335,7 +407,7 @@ bool WebHost::IsTimerEnabled(const Control& timer) const {
 void WebHost::StartClock(WebControl& timer, const Control& name) {
   if (options_.drivenClock) return;
   timer.target = std::make_unique<TimerTarget>(TimerTarget{this, name.window, name.name});
-  const int interval = std::max(timer.row->intervalMs, kShortestTimerIntervalMs);
+  const int interval = PacedIntervalMs(timer.row->intervalMs, pace_);
   timer.intervalId = emscripten_set_interval(&OnTimer, interval, timer.target.get());
 }
 

@@ -26,9 +26,6 @@ struct WebHostOptions {
 // text in a message box and lets the program go on.
 class WebHost final : public WindowHost {
  public:
-  // The shortest timer interval the page runs, as on the desktop.
-  static constexpr int kShortestTimerIntervalMs = 16;
-
   explicit WebHost(WebHostOptions options = {});
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
@@ -48,8 +45,14 @@ class WebHost final : public WindowHost {
   // A picture known to be missing raises the loader's error at once; one that turns out to be
   // missing while it loads is reported in a message box when the page learns of it.
   void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void ClearPicture(const Control& pictureBox) override;
   void SetTimerEnabled(const Control& timer, bool on) override;
   bool IsTimerEnabled(const Control& timer) const override;
+  // Applied to every running timer at once and kept in the browser's storage for the page's
+  // next visit (not on the driven clock).
+  void SetTimerPace(TimerPace pace) override;
+  TimerPace GetTimerPace() const override { return pace_; }
+  void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;
   void CloseWindow(WindowId window) override;
@@ -88,6 +91,9 @@ class WebHost final : public WindowHost {
   emscripten::val Element(const Control& control) const;
   bool HasEnded() const { return ended_; }
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+  // A timer event of the browser's clock: one tick, or several at the fast pace while the timer
+  // still runs.
+  void DeliverTicks(WindowId window, const std::string& timer);
   // Ticks of the driven clock: one tick of the timer if it runs.
   void TickTimer(const Control& timer);
   // Every timer, in creation order of their windows, then in layout order.
@@ -106,6 +112,7 @@ class WebHost final : public WindowHost {
   void EndProgram();
   void UpdateBlocking();
   void StartClock(WebControl& timer, const Control& name);
+
   void StopClock(WebControl& timer);
   void FocusFirstControl(WebWindow& window);
 
@@ -123,4 +130,5 @@ class WebHost final : public WindowHost {
   std::vector<std::string> opened_;
   std::function<int(WindowId, int, int)> randomSource_;
   bool ended_ = false;
+  TimerPace pace_ = TimerPace::Normal;
 };

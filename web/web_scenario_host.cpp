@@ -302,9 +302,12 @@ std::optional<ControlState> WebScenarioHost::Observe(WindowId window, std::strin
         state.caption = element["value"].as<std::string>();
         state.maxLength = std::max(0, element["maxLength"].as<int>());
         break;
-      case ControlKind::MenuItem:
+      case ControlKind::MenuItem: {
         state.caption = element.call<std::string>("getAttribute", std::string("data-caption"));
+        const val checked = element.call<val>("getAttribute", std::string("aria-checked"));
+        state.checked = !checked.isNull() && checked.as<std::string>() == "true";
         break;
+      }
       default:
         break;
     }

@@ -134,10 +134,20 @@ class WindowWriter {
   // Every menu element shows its caption in a text span of its own, beside the list of its
   // items.
   void MenuElement(const LayoutRow& row, const char* cssClass) {
+    std::string mark;
+    if (row.mark != MenuMark::None) {
+      mark = Attribute("role", row.mark == MenuMark::Radio ? "menuitemradio" : "menuitemcheckbox") +
+             Attribute("aria-checked", row.checked ? "true" : "false");
+    }
+    std::string shortcut;
+    if (!row.shortcut.empty()) shortcut = Attribute("data-shortcut", row.shortcut);
     html_ += "<div class=\"" + std::string(cssClass) + "\"" + Attribute("data-name", row.name) +
-             Attribute("data-caption", row.caption) +
+             Attribute("data-caption", row.caption) + mark + shortcut +
              (row.enabled ? "" : " aria-disabled=\"true\"") + (row.visible ? "" : " hidden") +
              "><span class=\"menu-text\">" + MenuCaptionHtml(row.caption) + "</span>";
+    if (!row.shortcut.empty()) {
+      html_ += "<span class=\"menu-shortcut\">" + EscapeHtml(row.shortcut) + "</span>";
+    }
   }
 
   // The items whose parent is `parent`, in table order; an item with items of its own opens a
