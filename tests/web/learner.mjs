@@ -3,7 +3,9 @@
 // The main menu window opens with the keyboard focus on "2. Метод прямого выбора" and Tab
 // follows the keyboard order; Enter opens the method. The element count dialog holds the page
 // while it is open, takes typed text and closes on Space on "Ok". A whole straight selection
-// sort of four tiles runs by mouse to the banner; "Помощь" opens the help page in a new tab; the
+// sort of four tiles runs by mouse to the banner at the fast pace; a row of the learner's own
+// whose picture the server lacks gives the desktop's message and the window goes on; "Помощь"
+// opens the help page in a new tab; the
 // comparison window counts 4950 comparisons of straight selection for 100 elements; "Выход"
 // ends the program on the page.
 import { serveFolder, launchBrowser, openPage } from './page.mjs';
@@ -28,11 +30,11 @@ const caption = (page, window, name) =>
   page.$eval(`#${window} [data-name="${name}"]`, (e) => e.value ?? e.textContent);
 const shown = (page, window) => page.$eval(`#${window}`, (e) => !e.hidden);
 
-async function chooseMenuItem(page, window, text) {
-  await page.click(`#${window} .menubar > .menu`);
+async function chooseMenuItem(page, window, text, menu = 'N1') {
+  await page.click(`#${window} .menubar > .menu[data-name="${menu}"]`);
   const items = await page.$$(`#${window} .menu.open .menu-item`);
   for (const item of items) {
-    if ((await item.evaluate((e) => e.textContent)) === text) {
+    if ((await item.evaluate((e) => e.querySelector('.menu-text').textContent)) === text) {
       await item.click();
       return;
     }
@@ -40,7 +42,8 @@ async function chooseMenuItem(page, window, text) {
   throw new Error(`${window} has no menu item "${text}"`);
 }
 
-const { server, address } = await serveFolder(buildFolder);
+// One tile picture is missing from the server.
+const { server, address } = await serveFolder(buildFolder, 0, { missing: ['Images/7.jpg'] });
 const { browser, close } = await launchBrowser();
 let failed = false;
 try {
@@ -77,6 +80,12 @@ try {
   check(!(await shown(page, 'TFromN')), 'Space on "Ok" did not close the dialog');
   check(await caption(page, 'TForm1', 'LabelN') === 'N = 4', 'the count did not reach the window');
 
+  // The fast pace: one radio item of the learner's menu checked at a time.
+  await chooseMenuItem(page, 'TForm1', 'Быстро', 'NLearner');
+  const marks = await page.$$eval('#TForm1 [role="menuitemradio"]', (items) =>
+    items.map((item) => `${item.dataset.name}=${item.getAttribute('aria-checked')}`).join(' '));
+  check(marks === 'NSpeedSlow=false NSpeedNormal=false NSpeedFast=true', `pace marks ${marks}`);
+
   // A whole straight selection sort with the mouse, on the page's own timers.
   await chooseMenuItem(page, 'TForm1', 'Новый массив');
   const steps = ['BBegin', 'BPoisk', 'BZamena'];
@@ -95,6 +104,30 @@ try {
       all[i - 1] <= v)`, { timeout: 10000 }).then(() => true, () => false);
   const values = await page.evaluate(tileValues);
   check(sorted && values.length === 4, `the tiles after the sort show ${values.join(' ')}`);
+
+  // A row of the learner's own with a picture the server does not have: the message of the
+  // desktop, and the program goes on.
+  await chooseMenuItem(page, 'TForm1', 'Свой массив...', 'NLearner');
+  await page.waitForSelector('#TOwnValues:not([hidden])');
+  await page.click('#TOwnValues [data-name="EditValues"]');
+  await page.keyboard.type('7 3');
+  await page.click('#TOwnValues [data-name="ButtonOk"]');
+  await page.waitForSelector('#messages .message-box', { timeout: 5000 });
+  const message = await page.$eval('#messages .message-text', (e) => e.textContent);
+  check(message === 'Cannot open picture "Images/7.jpg": No such file or directory',
+        `the missing picture gave the message "${message}"`);
+  await page.click('#messages .message-ok');
+  check(await page.$$eval('#messages .message-box', (boxes) => boxes.length) === 0,
+        'OK did not close the message box');
+  await page.click('#TForm1 [data-name="BBegin"]');
+  check((await caption(page, 'TForm1', 'LComment')).startsWith('Идет поиск'),
+        'the window does not go on after the missing picture');
+  // The pass shows A[1] in its picture box: the same message once more.
+  for (const box of await page.$$('#messages .message-box')) {
+    check(await box.$eval('.message-text', (e) => e.textContent) === message,
+          'another message than the missing picture\'s');
+    await box.$eval('.message-ok', (button) => button.click());
+  }
 
   // Help in a new tab.
   const opened = new Promise((resolve) => browser.once('targetcreated', resolve));
@@ -122,7 +155,8 @@ try {
   await page.click('#TMainForm [data-name="BQuit"]');
   const notice = await page.$eval('#ended', (e) => (e.hidden ? '' : e.textContent));
   check(notice.includes('Программа завершена'), 'the page does not say that the program ended');
-  check(errors.length === 0, 'the page reported errors:\n' + errors.join('\n'));
+  const unexpected = errors.filter((error) => !error.includes('/Images/7.jpg'));
+  check(unexpected.length === 0, 'the page reported errors:\n' + unexpected.join('\n'));
   console.log(`web learner: sorted in ${clicks} clicks, comparison and end as expected`);
 } catch (error) {
   failed = true;

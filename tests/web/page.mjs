@@ -32,7 +32,9 @@ export async function openPage(browser, address) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {
-    if (message.type() === 'error') errors.push(message.text());
+    if (message.type() === 'error') {
+      errors.push(`${message.text()} (${message.location()?.url ?? 'the page'})`);
+    }
   });
   await page.goto(address, { waitUntil: 'load' });
   return { page, errors };

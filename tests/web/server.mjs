@@ -16,9 +16,11 @@ const kTypes = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves the files under `root` (GET and HEAD only, nothing outside it) on 127.0.0.1.
+// Serves the files under `root` (GET and HEAD only, nothing outside it) on 127.0.0.1; the
+// paths in `missing` (such as "Images/7.jpg") answer as files that are not there.
 // Resolves to the server and its address, such as http://127.0.0.1:8000/.
-export function serveFolder(root, port = 0) {
+export function serveFolder(root, port = 0, { missing = [] } = {}) {
+  const absent = new Set(missing.map((name) => path.resolve(root, name)));
   const base = path.resolve(root);
   const server = http.createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -35,6 +37,10 @@ export function serveFolder(root, port = 0) {
     }
     if (file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403).end();
+      return;
+    }
+    if (absent.has(file)) {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('Not found');
       return;
     }
     fs.stat(file, (error, stat) => {
