@@ -37,7 +37,13 @@ const { browser, close } = await launchBrowser();
 let page;
 let failed = false;
 try {
+  // The browser's own first start (its processes, its caches) is not the page's: one visit
+  // first, then the measured one in a fresh tab with the cache off.
+  const warmUp = await browser.newPage();
+  await warmUp.goto(address, { waitUntil: 'load' });
+  await warmUp.close();
   page = await browser.newPage();
+  await page.setCacheEnabled(false);
   await page.setViewport({ width: 1024, height: 768 });
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
