@@ -1,6 +1,8 @@
 // The counted sorting routines against the same counts made loop for loop, on every kind of
 // input, at 1000, 8000 and 32000 values. Prints, per routine, kind and size, the time of the
-// routine, the time of its loop and their ratio, and the same for the three routines together.
+// routine, the time of its loop and their ratio, and the same for the three routines together;
+// then the time of the whole growth chart for N = 32000 of each of the window's kinds (all its
+// points one after the other, as the chart window's worker finds them).
 //
 // Each iteration sorts the next of several arrays of the kind, drawn apart, as the window draws a
 // new array for every run: on one array repeated, the processor learns the loops' branches.
@@ -13,9 +15,11 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "compare/counted_sorts.h"
+#include "compare/growth_chart.h"
 #include "tests/support/input_kinds.h"
 #include "tests/support/literal_counted_sorts.h"
 
@@ -81,7 +85,36 @@ std::string BenchmarkName(const char* way, const char* method, const char* kind,
   return name;
 }
 
+const std::pair<const char*, InputKind> kWindowKinds[] = {
+    {"Random", InputKind::Random},
+    {"Ascending", InputKind::Ascending},
+    {"Descending", InputKind::Descending},
+    {"NearlySorted", InputKind::NearlySorted},
+};
+
+constexpr std::int32_t kChartN = 32000;
+
+void MeasureGrowthChart(benchmark::State& state, InputKind kind) {
+  std::uint32_t seed = 1;
+  for (auto _ : state) {
+    const GrowthChartRequest request{.maxN = kChartN, .kind = kind, .seed = seed++};
+    for (std::int32_t n : GrowthSizes(kChartN)) {
+      GrowthPoint point = MeasureGrowthPoint(request, n);
+      benchmark::DoNotOptimize(point);
+    }
+  }
+}
+
+std::string ChartName(const char* kind) {
+  return std::string("GrowthChart/") + kind + "/" + std::to_string(kChartN);
+}
+
 void RegisterAll() {
+  for (const auto& [name, kind] : kWindowKinds) {
+    benchmark::RegisterBenchmark(ChartName(name).c_str(), [kind = kind](benchmark::State& s) {
+      MeasureGrowthChart(s, kind);
+    })->Unit(benchmark::kMillisecond);
+  }
   for (const Method& method : kMethods) {
     for (const input_kinds::Kind& kind : input_kinds::AllKinds()) {
       for (bool literal : {true, false}) {
@@ -136,6 +169,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
         if (found == 3) PrintRow("AllThree", kind.name, n, routines, loops);
       }
+    }
+    std::printf(
+        "\nThe whole growth chart, CPU time in ms (wall clock in brackets); at most 500:\n");
+    for (const auto& [name, kind] : kWindowKinds) {
+      const auto chart = times_.find(ChartName(name));
+      if (chart == times_.end()) continue;
+      std::printf("  %-12s N = %5d: %9.1f  (%.1f)\n", name, kChartN, chart->second.cpu,
+                  chart->second.real);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/control.h"
+#include "board/growth_chart_request.h"
 #include "board/window_id.h"
 
 // Slow: every timer at twice its interval; Fast: four ticks for every timer event.
@@ -57,4 +58,8 @@ class BoardView {
   virtual void Randomize(WindowId window) = 0;
   // A uniformly drawn integer in [from, to] from the window's random source.
   virtual int RandomInt(WindowId window, int from, int to) = 0;
+  // Opens the growth chart window `TPlot` (or brings it to the front) with the chart the request
+  // describes. Its points are found away from the event thread and appear as they come; a new
+  // request, or closing the chart window, ends the computation of the previous one.
+  virtual void ShowGrowthChart(const GrowthChartRequest& request) = 0;
 };

@@ -8,7 +8,18 @@
 #include "board/control.h"
 #include "board/window_id.h"
 
-enum class ControlKind { Label, Button, Picture, Panel, Edit, Timer, MenuItem };
+// A group box is a panel with a framed title; the radio buttons inside one are exclusive.
+enum class ControlKind {
+  Label,
+  Button,
+  Picture,
+  Panel,
+  Edit,
+  Timer,
+  MenuItem,
+  GroupBox,
+  RadioButton
+};
 
 enum class Border { None, Single, Raised };
 
@@ -53,7 +64,7 @@ struct LayoutRow {
   int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
   TextAlign align = TextAlign::Left;
   MenuMark mark = MenuMark::None;  // menu items
-  bool checked = false;            // menu items with a mark
+  bool checked = false;            // menu items with a mark, radio buttons
   std::string_view shortcut;       // menu items: a key sequence such as "Ctrl+Z"
 };
 

@@ -182,3 +182,7 @@ void RecordingView::Randomize(WindowId window) {
 int RecordingView::RandomInt(WindowId window, int from, int to) {
   return toolkit_.RandomInt(window, from, to);
 }
+
+void RecordingView::ShowGrowthChart(const GrowthChartRequest& request) {
+  toolkit_.ShowGrowthChart(request);
+}

@@ -67,6 +67,7 @@ class RecordingView final : public BoardView {
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
+  void ShowGrowthChart(const GrowthChartRequest& request) override;
 
  private:
   // The record of a control of this window; nullptr for anything else.

@@ -1,8 +1,9 @@
 # Debian packages the program and its tests need, and a helper that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
-RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
-  fonts-liberation2 fonts-urw-base35 fonts-comfortaa fonts-dejavu-core xdg-utils)
+RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
+  qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation2 fonts-urw-base35 fonts-comfortaa
+  fonts-dejavu-core xdg-utils)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
 # its tests drive Debian's Chromium, headless, from node.

@@ -217,6 +217,10 @@ int HeadlessHost::RandomInt(WindowId window, int from, int to) {
   return random_[window].Next(from, to);
 }
 
+void HeadlessHost::ShowGrowthChart(const GrowthChartRequest& request) {
+  growthCharts_.push_back(request);
+}
+
 void HeadlessHost::ScriptValues(WindowId window, std::span<const int> values) {
   random_[window].Script(values);
 }

@@ -54,6 +54,8 @@ class HeadlessHost final : public WindowHost, public ScenarioHost {
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
+  // Records the request; no chart is drawn.
+  void ShowGrowthChart(const GrowthChartRequest& request) override;
 
   // The outside world, as a scenario scripts it.
   void ScriptValues(WindowId window, std::span<const int> values) override;
@@ -80,6 +82,8 @@ class HeadlessHost final : public WindowHost, public ScenarioHost {
   std::optional<std::string> TakeMessage() override;
   std::optional<std::string> PendingMessage() override;
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+  // The growth charts asked for, oldest first.
+  const std::vector<GrowthChartRequest>& GrowthCharts() const { return growthCharts_; }
   std::vector<std::string> Opened() const override { return opened_; }
   // The program runs, the window is shown and no other window is the modal dialog.
   bool TakesInput(WindowId window) const;
@@ -130,6 +134,7 @@ class HeadlessHost final : public WindowHost, public ScenarioHost {
   std::set<std::string, std::less<>> failingPictures_;
   std::deque<std::string> messages_;
   std::vector<std::string> opened_;
+  std::vector<GrowthChartRequest> growthCharts_;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;
 };

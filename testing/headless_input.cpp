@@ -55,6 +55,15 @@ void HeadlessHost::Click(WindowId window, std::string_view control) {
     throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
                            " cannot be clicked");
   }
+  // A radio button that takes the click becomes the checked one of its group first, as the
+  // toolkit checks it before the click reaches the window.
+  if (kind == ControlKind::RadioButton && TakesInput(window, control)) {
+    const std::string group = StateOf(target).parent;
+    for (ControlState& state : Realized(window).controls) {
+      if (state.kind == ControlKind::RadioButton && state.parent == group)
+        state.checked = state.name == control;
+    }
+  }
   DeliverIfTakesInput(window, EventKind::Click, control);
 }
 

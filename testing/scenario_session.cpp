@@ -20,6 +20,10 @@ std::string_view KindName(ControlKind kind) {
       return "a timer";
     case ControlKind::MenuItem:
       return "a menu item";
+    case ControlKind::GroupBox:
+      return "a group box";
+    case ControlKind::RadioButton:
+      return "a radio button";
   }
   return "a control";
 }

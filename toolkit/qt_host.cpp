@@ -13,6 +13,7 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "toolkit/qt_growth_chart.h"
 #include "toolkit/qt_text.h"
 
 namespace {
@@ -217,6 +218,11 @@ void QtHost::OpenDocument(std::string_view path) {
 void QtHost::ShowMessage(std::string_view text) {
   QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ToQString(text), QMessageBox::Ok);
   box.exec();
+}
+
+void QtHost::ShowGrowthChart(const GrowthChartRequest& request) {
+  if (!growthChart_) growthChart_ = std::make_unique<QtGrowthChart>();
+  growthChart_->Start(request);
 }
 
 void QtHost::Randomize(WindowId window) {

@@ -13,6 +13,7 @@
 #include "toolkit/qt_widgets_from_layout.h"
 
 class QEventLoop;
+class QtGrowthChart;
 
 // The program's windows on Qt Widgets. Every event reaches a handler through Deliver, which
 // shows an escaping exception's text in a message box and lets the program go on.
@@ -51,9 +52,12 @@ class QtHost final : public WindowHost {
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
+  void ShowGrowthChart(const GrowthChartRequest& request) override;
 
   // The top-level widget of a realized window; nullptr before Realize.
   QWidget* WindowWidget(WindowId window) const;
+  // The growth chart window; nullptr until a chart is first asked for.
+  QtGrowthChart* GrowthChart() const { return growthChart_.get(); }
   // Whether the main menu window has been closed, which ends the program.
   bool HasEnded() const { return ended_; }
 
@@ -79,6 +83,7 @@ class QtHost final : public WindowHost {
   std::unique_ptr<QtInputRouter> router_;
   std::map<WindowId, std::unique_ptr<RealizedWindow>> windows_;
   std::vector<QEventLoop*> modalLoops_;
+  std::unique_ptr<QtGrowthChart> growthChart_;
   bool errorBoxOpen_ = false;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

@@ -1,5 +1,7 @@
 // The BoardView operations on single controls of a realized window.
+#include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +52,11 @@ void QtHost::SetCaption(const Control& control, std::string_view text) {
       static_cast<QtLabel*>(found.widget)->SetCaption(caption);
       return;
     case ControlKind::Button:
-      static_cast<QPushButton*>(found.widget)->setText(caption);
+    case ControlKind::RadioButton:
+      static_cast<QAbstractButton*>(found.widget)->setText(caption);
+      return;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(found.widget)->setTitle(caption);
       return;
     case ControlKind::Edit:
       static_cast<QLineEdit*>(found.widget)->setText(caption);
@@ -70,7 +76,10 @@ std::string QtHost::GetCaption(const Control& control) const {
     case ControlKind::Label:
       return static_cast<QLabel*>(found.widget)->text().toStdString();
     case ControlKind::Button:
-      return static_cast<QPushButton*>(found.widget)->text().toStdString();
+    case ControlKind::RadioButton:
+      return static_cast<QAbstractButton*>(found.widget)->text().toStdString();
+    case ControlKind::GroupBox:
+      return static_cast<QGroupBox*>(found.widget)->title().toStdString();
     case ControlKind::Edit:
       return static_cast<QLineEdit*>(found.widget)->text().toStdString();
     case ControlKind::MenuItem:

@@ -1,9 +1,11 @@
 #include "toolkit/qt_widgets_from_layout.h"
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -29,14 +31,21 @@ bool IsWidgetKind(ControlKind kind) {
   return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
 }
 
+// Controls that hold other controls.
+bool IsContainerKind(ControlKind kind) {
+  return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
+}
+
 // Controls that own a native window on the original desktop are always drawn above the
 // labels and pictures beside them.
 bool IsWindowedKind(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::Panel || kind == ControlKind::Edit;
+  return kind == ControlKind::Button || kind == ControlKind::Edit ||
+         kind == ControlKind::RadioButton || IsContainerKind(kind);
 }
 
 bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::Edit;
+  return kind == ControlKind::Button || kind == ControlKind::Edit ||
+         kind == ControlKind::RadioButton;
 }
 
 std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
@@ -90,6 +99,20 @@ QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget
                        });
       return edit;
     }
+    case ControlKind::GroupBox:
+      return new QGroupBox(caption, parent);
+    case ControlKind::RadioButton: {
+      // Radio buttons in one group box exclude each other. Checking one, by the mouse or by the
+      // arrow keys, is its click; unchecking the others is no event.
+      auto* radio = new QRadioButton(caption, parent);
+      radio->setCursor(Qt::PointingHandCursor);
+      radio->setChecked(row.checked);
+      QObject::connect(radio, &QRadioButton::toggled,
+                       [deliver = context.deliver, window, name = std::string(row.name)](bool on) {
+                         if (on) deliver(window, EventKind::Click, name, 0);
+                       });
+      return radio;
+    }
     case ControlKind::Timer:
     case ControlKind::MenuItem:
       break;
@@ -102,7 +125,7 @@ QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int dep
 QWidget* ParentWidget(const BuildContext& context, const LayoutRow& row, int depth) {
   if (row.parent.empty()) return context.client;
   const LayoutRow* parent = context.layout.Find(row.parent);
-  if (parent == nullptr || parent->kind != ControlKind::Panel) {
+  if (parent == nullptr || !IsContainerKind(parent->kind)) {
     throw LayoutFault(
         context.layout, row,
         "its parent \"" + std::string(row.parent) + "\" is not a panel of the window");
@@ -150,13 +173,13 @@ void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
   std::vector<const LayoutRow*> rows;
   for (const LayoutRow& row : context.layout.controls) {
     if (row.parent != parent || !IsWidgetKind(row.kind)) continue;
-    if (row.tabOrder >= 0 || row.kind == ControlKind::Panel) rows.push_back(&row);
+    if (row.tabOrder >= 0 || IsContainerKind(row.kind)) rows.push_back(&row);
   }
   const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
   std::stable_sort(rows.begin(), rows.end(),
                    [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
   for (const LayoutRow* row : rows) {
-    if (row->kind == ControlKind::Panel) {
+    if (IsContainerKind(row->kind)) {
       AppendKeyboardOrder(context, row->name, order);
     } else if (TakesFocus(row->kind)) {
       order.push_back(context.built.controls.at(std::string(row->name)).widget);

@@ -529,6 +529,8 @@ void WebHost::Randomize(WindowId window) {
   Realized(window).random.seed(seed);
 }
 
+void WebHost::ShowGrowthChart(const GrowthChartRequest&) {}
+
 int WebHost::RandomInt(WindowId window, int from, int to) {
   if (randomSource_) return randomSource_(window, from, to);
   if (from > to) {

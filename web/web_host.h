@@ -64,6 +64,8 @@ class WebHost final : public WindowHost {
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
+  // The growth chart is drawn by the desktop host only; the page ignores the request.
+  void ShowGrowthChart(const GrowthChartRequest& request) override;
 
   // Input from the page (the listeners of sortdemo_events.js). It reaches the window only when
   // the window takes it: the program runs, no message box waits for its OK, the window is

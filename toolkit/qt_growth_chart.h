@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <thread>
+#include <vector>
+
+#include "board/growth_chart_request.h"
+#include "compare/growth_chart.h"
+
+class QCheckBox;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QAbstractAxis;
+
+// The growth chart window `TPlot`: the comparisons and the permutations of the three methods
+// against n, side by side, with the guide curves n(n-1)/2 and n log2 n. The points are found on
+// a worker thread, one size after the other, and drawn as they arrive; a new request or closing
+// the window stops the worker and waits for it, and points of an earlier request that were
+// still on their way are dropped.
+class QtGrowthChart final : public QWidget {
+ public:
+  explicit QtGrowthChart(QWidget* parent = nullptr);
+  ~QtGrowthChart() override;
+
+  // Shows the window with an empty chart for the request and starts finding its points.
+  void Start(const GrowthChartRequest& request);
+  // Writes both charts into the file, SVG when its name ends in ".svg" and PNG otherwise; false,
+  // and no file, when it cannot be written.
+  bool SaveTo(const QString& path);
+  // How many points of the current request are drawn, and whether more are still coming.
+  int PointCount() const { return static_cast<int>(points_.size()); }
+  bool IsComputing() const { return computing_; }
+  const GrowthChartRequest& Request() const { return request_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // One of the two charts: a line per method and the two guides.
+  struct Panel {
+    QChart* chart = nullptr;
+    QChartView* view = nullptr;
+    std::array<QLineSeries*, 3> methods{};
+    QLineSeries* quadratic = nullptr;
+    QLineSeries* linearithmic = nullptr;
+  };
+
+  Panel MakePanel(const char* title, const char* axisTitle, const char* name);
+  void StopWorker();
+  void AddPoint(std::uint64_t generation, const GrowthPoint& point);
+  // Puts both charts on logarithmic or linear axes, spanning what they show.
+  void ApplyScale();
+  void SaveClicked();
+
+  std::array<Panel, 2> panels_;  // comparisons, permutations
+  QWidget* charts_ = nullptr;    // the two charts, as saved
+  QCheckBox* logScale_ = nullptr;
+  GrowthChartRequest request_;
+  std::vector<GrowthPoint> points_;
+  std::vector<std::int32_t> sizes_;
+  // Which request the arriving points must belong to.
+  std::uint64_t generation_ = 0;
+  bool computing_ = false;
+  std::jthread worker_;
+};
