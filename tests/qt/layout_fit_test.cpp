@@ -1,7 +1,9 @@
 // Every text of every layout fits its window with the installed fonts that stand in for the
 // layouts' faces: a substitute that is too wide would cut off captions and the banner.
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QtTest>
 #include <memory>
 
@@ -31,10 +33,18 @@ class LayoutFitTest : public QObject {
       for (const LayoutRow& row : layout.controls) {
         if (row.caption.empty()) continue;
         const bool isLabel = row.kind == ControlKind::Label;
-        const bool isButton = row.kind == ControlKind::Button;
+        const bool isRadio = row.kind == ControlKind::RadioButton;
+        // A radio button's text has its round mark before it; a group box's title sits inside
+        // its frame.
+        const bool isButton =
+            row.kind == ControlKind::Button || isRadio || row.kind == ControlKind::GroupBox;
         if (!isLabel && !isButton) continue;
         const QFontMetrics metrics(MakeFont(row.font.value_or(layout.font)));
-        const int width = metrics.horizontalAdvance(ToQString(row.caption));
+        const QStyle* style = QApplication::style();
+        const int mark = isRadio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                                       style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
+                                 : 0;
+        const int width = metrics.horizontalAdvance(ToQString(row.caption)) + mark;
         const QString where =
             QString("%1 %2 (%3 px)").arg(ToQString(WindowName(id)), ToQString(row.name)).arg(width);
         const bool fits =
