@@ -86,8 +86,26 @@ try {
     items.map((item) => `${item.dataset.name}=${item.getAttribute('aria-checked')}`).join(' '));
   check(marks === 'NSpeedSlow=false NSpeedNormal=false NSpeedFast=true', `pace marks ${marks}`);
 
-  // A whole straight selection sort with the mouse, on the page's own timers.
-  await chooseMenuItem(page, 'TForm1', 'Новый массив');
+  // A whole straight selection sort with the mouse, on the page's own timers. A tile whose
+  // picture the server lacks shows nothing, so the learner asks for new rows until one has all
+  // four pictures (the message of a missing one is answered as on the desktop).
+  const missingMessage = 'Cannot open picture "Images/7.jpg": No such file or directory';
+  const answerMissingPicture = async () => {
+    for (const box of await page.$$('#messages .message-box')) {
+      const text = await box.$eval('.message-text', (e) => e.textContent);
+      check(text === missingMessage, `a message "${text}" during the sort`);
+      await box.$eval('.message-ok', (button) => button.click());
+    }
+  };
+  const tileValues = () => [...document.querySelectorAll('#TForm1 img[data-name^="Image"]')]
+    .filter((tile) => /^Image[1-4]$/.test(tile.dataset.name))
+    .map((tile) => Number(/(\d+)\.jpg$/.exec(tile.getAttribute('src') ?? '')?.[1] ?? 7));
+  let rows = 0;
+  do {
+    check(++rows <= 30, 'thirty new rows all held the missing picture');
+    await chooseMenuItem(page, 'TForm1', 'Новый массив');
+    await answerMissingPicture();
+  } while ((await page.evaluate(tileValues)).includes(7));
   const steps = ['BBegin', 'BPoisk', 'BZamena'];
   let clicks = 0;
   while (await page.$eval('#TForm1 [data-name="LRezultVibor"]', (e) => e.hidden)) {
@@ -97,9 +115,6 @@ try {
     await page.click(`#TForm1 [data-name="${await next.jsonValue()}"]`);
   }
   // The banner comes with the last exchange; its tiles land a moment later.
-  const tileValues = () => [...document.querySelectorAll('#TForm1 img[data-name^="Image"]')]
-    .filter((tile) => /^Image[1-4]$/.test(tile.dataset.name))
-    .map((tile) => Number(/(\d+)\.jpg$/.exec(tile.getAttribute('src'))[1]));
   const sorted = await page.waitForFunction(`(${tileValues})().every((v, i, all) => i === 0 ||
       all[i - 1] <= v)`, { timeout: 10000 }).then(() => true, () => false);
   const values = await page.evaluate(tileValues);
@@ -114,8 +129,7 @@ try {
   await page.click('#TOwnValues [data-name="ButtonOk"]');
   await page.waitForSelector('#messages .message-box', { timeout: 5000 });
   const message = await page.$eval('#messages .message-text', (e) => e.textContent);
-  check(message === 'Cannot open picture "Images/7.jpg": No such file or directory',
-        `the missing picture gave the message "${message}"`);
+  check(message === missingMessage, `the missing picture gave the message "${message}"`);
   await page.click('#messages .message-ok');
   check(await page.$$eval('#messages .message-box', (boxes) => boxes.length) === 0,
         'OK did not close the message box');
