@@ -1,10 +1,13 @@
 # Debian packages the program and its tests need, and a helper that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
+# The fonts the windows' faces are mapped to; the Debian package depends on these (one line).
+FONT_PACKAGES=(fonts-liberation2 fonts-urw-base35 fonts-comfortaa fonts-dejavu-core)
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  qt6-svg-dev libgl-dev libjpeg62-turbo-dev fonts-liberation2 fonts-urw-base35 fonts-comfortaa
-  fonts-dejavu-core xdg-utils)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool)
+  qt6-svg-dev libgl-dev libjpeg62-turbo-dev "${FONT_PACKAGES[@]}" xdg-utils)
+# Also: the install and package checks (validators, dpkg-shlibdeps, lintian).
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
+  desktop-file-utils appstream dpkg-dev lintian x11-utils)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
 # its tests drive Debian's Chromium, headless, from node.
 WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35 fonts-comfortaa)

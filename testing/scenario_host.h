@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -78,4 +79,10 @@ class ScenarioHost {
   virtual std::optional<std::string> PendingMessage() = 0;
   virtual std::optional<std::string> TakeMessage() = 0;
   virtual std::vector<std::string> Opened() const = 0;
+
+  // For a host whose modal dialog runs its own event loop inside the action that opened it (the
+  // Qt host): the runner's way to go on with the following lines from inside that loop, until
+  // `done` holds, the file ends or a line fails. Hosts whose dialog returns at once ignore it.
+  using ContinueLines = std::function<void(const std::function<bool()>& done)>;
+  virtual void SetContinuation(ContinueLines) {}
 };

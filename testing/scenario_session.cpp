@@ -1,6 +1,7 @@
 #include "testing/scenario_session.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,9 @@ std::string PicturePath(int value) {
 
 }  // namespace
 
-ScenarioSession::ScenarioSession(const ScenarioTarget& target) : target_(target) {
+ScenarioSession::ScenarioSession(const ScenarioTarget& target,
+                                 ScenarioHost::ContinueLines continueLines)
+    : target_(target), continueLines_(std::move(continueLines)) {
   Restart();
 }
 
@@ -42,6 +45,7 @@ void ScenarioSession::Restart() {
   program_.reset();
   host_.reset();
   host_ = target_.makeHost();
+  host_->SetContinuation(continueLines_);
   program_ = target_.makeProgram(*host_);
 }
 

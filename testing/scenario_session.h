@@ -13,7 +13,8 @@
 // scripted values and picture failures meant for the new run go after that `start`.
 class ScenarioSession {
  public:
-  explicit ScenarioSession(const ScenarioTarget& target);
+  explicit ScenarioSession(const ScenarioTarget& target,
+                           ScenarioHost::ContinueLines continueLines = {});
 
   // Applies one command; raises ScenarioError when it does not hold.
   void Execute(const ScenarioCommand& command);
@@ -33,6 +34,7 @@ class ScenarioSession {
   void Restart();
 
   ScenarioTarget target_;
+  ScenarioHost::ContinueLines continueLines_;
   // Declared before the program, whose windows hold references to the host.
   std::unique_ptr<ScenarioHost> host_;
   std::unique_ptr<ScenarioProgram> program_;

@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
+#include "toolkit/qt_data_files.h"
 #include "toolkit/qt_growth_chart.h"
 #include "toolkit/qt_text.h"
 
@@ -52,7 +54,12 @@ TimerPace PaceFromName(const QString& name) {
 }  // namespace
 
 QtHost::QtHost()
-    : router_(std::make_unique<QtInputRouter>(
+    : QtHost(QtHostOptions{.dataFolder = InstalledDataFolder(
+                               QCoreApplication::applicationDirPath().toStdString())}) {}
+
+QtHost::QtHost(QtHostOptions options)
+    : options_(std::move(options)),
+      router_(std::make_unique<QtInputRouter>(
           [this](WindowId window, EventKind kind, std::string_view source, int key) {
             Deliver(window, kind, source, key);
           })),
@@ -159,6 +166,11 @@ QWidget* QtHost::WindowWidget(WindowId window) const {
   return found == windows_.end() ? nullptr : found->second->built.window.get();
 }
 
+const Window* QtHost::WindowOf(WindowId window) const {
+  const auto found = windows_.find(window);
+  return found == windows_.end() ? nullptr : found->second->window;
+}
+
 void QtHost::ShowWindow(WindowId window) {
   QWidget* widget = Realized(window).built.window.get();
   widget->show();
@@ -210,7 +222,7 @@ void QtHost::ShowModal(WindowId dialog) {
 }
 
 void QtHost::OpenDocument(std::string_view path) {
-  const QFileInfo file(ToQString(path));
+  const QFileInfo file(ToQString(FindDataFile(path, options_.dataFolder)));
   if (!file.exists()) return;  // a help page that is not there gives no message
   QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
@@ -226,6 +238,7 @@ void QtHost::ShowGrowthChart(const GrowthChartRequest& request) {
 }
 
 void QtHost::Randomize(WindowId window) {
+  if (options_.draw) return;
   const auto now = std::chrono::system_clock::now().time_since_epoch().count();
   std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
   Realized(window).random.seed(seed);
@@ -235,5 +248,6 @@ int QtHost::RandomInt(WindowId window, int from, int to) {
   if (from > to) {
     throw std::logic_error("RandomInt from " + std::to_string(from) + " to " + std::to_string(to));
   }
+  if (options_.draw) return options_.draw(window, from, to);
   return std::uniform_int_distribution<int>(from, to)(Realized(window).random);
 }

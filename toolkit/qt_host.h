@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,11 +16,23 @@
 class QEventLoop;
 class QtGrowthChart;
 
+// What a QtHost takes from its surroundings.
+struct QtHostOptions {
+  // Where a picture or the help page missing from the working directory is looked up; empty:
+  // nowhere else. The default host uses the installed data folder beside its executable.
+  std::filesystem::path dataFolder;
+  // Where random draws come from when set (a test's scripted values); Randomize then leaves it
+  // alone. Unset: each window draws from its own generator, seeded from the clock.
+  std::function<int(WindowId window, int from, int to)> draw;
+};
+
 // The program's windows on Qt Widgets. Every event reaches a handler through Deliver, which
 // shows an escaping exception's text in a message box and lets the program go on.
 class QtHost final : public WindowHost {
  public:
+  // The data folder installed beside the running executable.
   QtHost();
+  explicit QtHost(QtHostOptions options);
   ~QtHost() override;
   QtHost(const QtHost&) = delete;
   QtHost& operator=(const QtHost&) = delete;
@@ -58,6 +71,8 @@ class QtHost final : public WindowHost {
   QWidget* WindowWidget(WindowId window) const;
   // The growth chart window; nullptr until a chart is first asked for.
   QtGrowthChart* GrowthChart() const { return growthChart_.get(); }
+  // The window realized under that id; nullptr before Realize.
+  const Window* WindowOf(WindowId window) const;
   // Whether the main menu window has been closed, which ends the program.
   bool HasEnded() const { return ended_; }
 
@@ -80,6 +95,7 @@ class QtHost final : public WindowHost {
   bool HandleCloseBox(WindowId window);
   void EndProgram();
 
+  QtHostOptions options_;
   std::unique_ptr<QtInputRouter> router_;
   std::map<WindowId, std::unique_ptr<RealizedWindow>> windows_;
   std::vector<QEventLoop*> modalLoops_;

@@ -10,6 +10,7 @@
 
 #include "board/toolkit_error.h"
 #include "toolkit/jpeg_loader.h"
+#include "toolkit/qt_data_files.h"
 #include "toolkit/qt_host.h"
 #include "toolkit/qt_label.h"
 #include "toolkit/qt_text.h"
@@ -142,7 +143,7 @@ void QtHost::SetTop(const Control& control, int pixels) {
 void QtHost::LoadPicture(const Control& pictureBox, std::string_view path) {
   const QtControl& found = Find(pictureBox);
   if (found.row->kind != ControlKind::Picture) throw Misuse(pictureBox, "is no picture box");
-  const DecodedPicture picture = LoadJpegFile(std::string(path));
+  const DecodedPicture picture = LoadJpegFile(FindDataFile(path, options_.dataFolder));
   const QImage image(picture.rgb.data(), picture.width, picture.height, picture.width * 3,
                      QImage::Format_RGB888);
   static_cast<QLabel*>(found.widget)->setPixmap(QPixmap::fromImage(image));  // copies the pixels

@@ -1,0 +1,48 @@
+# `cmake --install`: the program into bin/, its pictures and help page into share/sortdemo/, and
+# the desktop integration (desktop entry, icons in the usual sizes, AppStream metainfo).
+include(GNUInstallDirs)
+
+set(SORTDEMO_APP_ID "org.sortdemo.sortdemo")
+set(SORTDEMO_DATA_DIR "${CMAKE_INSTALL_DATADIR}/sortdemo")
+set(SORTDEMO_ICON_SIZES 16 22 24 32 48 64 128 256)
+
+# The installed program finds its data from its own location, so an install moved elsewhere (an
+# unpacked package) still works; the folder is never taken from the environment.
+file(RELATIVE_PATH SORTDEMO_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_PREFIX}/${SORTDEMO_DATA_DIR}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/toolkit/qt_data_files.cpp PROPERTIES
+  COMPILE_DEFINITIONS "SORTDEMO_DATA_FROM_BINARY=\"${SORTDEMO_DATA_FROM_BINARY}\"")
+
+install(TARGETS sortdemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images ${CMAKE_SOURCE_DIR}/assets/Help
+        DESTINATION ${SORTDEMO_DATA_DIR})
+
+# The desktop entry starts the program in its data folder, and the metainfo names the entry. Both
+# are written at install time, when the prefix is known (`cmake --install --prefix`, cpack).
+configure_file(${CMAKE_SOURCE_DIR}/assets/desktop/metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/desktop/${SORTDEMO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/desktop/${SORTDEMO_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(CODE "
+  set(SORTDEMO_EXEC \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/sortdemo\")
+  set(SORTDEMO_DATA_FOLDER \"\${CMAKE_INSTALL_PREFIX}/${SORTDEMO_DATA_DIR}\")
+  configure_file(\"${CMAKE_SOURCE_DIR}/assets/desktop/sortdemo.desktop.in\"
+                 \"${CMAKE_BINARY_DIR}/desktop/install/${SORTDEMO_APP_ID}.desktop\" @ONLY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\"
+       TYPE FILE FILES \"${CMAKE_BINARY_DIR}/desktop/install/${SORTDEMO_APP_ID}.desktop\")
+")
+
+# The theme icons, scaled from the program's own icon at build time.
+add_executable(iconsizes assets/iconsizes/iconsizes.cpp)
+target_include_directories(iconsizes PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(iconsizes PRIVATE Qt6::Gui)
+set(SORTDEMO_ICON_FILES "")
+foreach(size ${SORTDEMO_ICON_SIZES})
+  list(APPEND SORTDEMO_ICON_FILES ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/sortdemo.png)
+endforeach()
+add_custom_command(OUTPUT ${SORTDEMO_ICON_FILES}
+  COMMAND iconsizes ${CMAKE_BINARY_DIR}/icons ${SORTDEMO_ICON_SIZES}
+  DEPENDS iconsizes ${CMAKE_SOURCE_DIR}/assets/icon/sortdemo.xpm
+  COMMENT "Scaling the program icon to the theme sizes")
+add_custom_target(icons ALL DEPENDS ${SORTDEMO_ICON_FILES})
+install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -1,0 +1,320 @@
+#include "testing/qt/qt_scenario_host.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ostream>
+#include <stdexcept>
+
+#include "testing/qt/qt_learner.h"
+#include "testing/qt/qt_widget_state.h"
+#include "testing/scenario_runner.h"
+
+namespace {
+
+const LayoutRow* RowOf(const Window& window, std::string_view name) {
+  for (const LayoutRow& row : window.Layout().controls) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+std::logic_error NoSuch(WindowId window, std::string_view name, std::string_view what) {
+  return std::logic_error(std::string(WindowName(window)) + " " + std::string(name) + " is not " +
+                          std::string(what));
+}
+
+}  // namespace
+
+QtScenarioHost::QtScenarioHost(QtWorkFolder& folder)
+    : folder_(folder),
+      host_(QtHostOptions{
+          .dataFolder = {},  // the working directory only: a taken-away picture stays missing
+          .draw = [this](WindowId window, int from,
+                         int to) { return random_[window].Next(from, to); }}),
+      ticks_([this](const QTimer* timer) {
+        for (WindowId id : kCreationOrder) {
+          if (timer->parent() == host_.WindowWidget(id)) {
+            const LayoutRow* row = RowOf(Realized(id), timer->objectName().toStdString());
+            return row != nullptr && row->kind == ControlKind::Timer;
+          }
+        }
+        return false;
+      }) {
+  folder_.RestoreAll();
+  // Every run starts at the normal pace, as the headless host does, whatever an earlier program
+  // of the run kept in its settings.
+  host_.SetTimerPace(TimerPace::Normal);
+  LearnTilePictures();
+  // Start-up runs outside any action of this host: this watch answers what it might open.
+  QObject::connect(&idleWatch_, &QTimer::timeout, this, &QtScenarioHost::AnswerNewModal);
+  idleWatch_.setInterval(0);
+  idleWatch_.start();
+  QDesktopServices::setUrlHandler("file", this, "Open");
+}
+
+QtScenarioHost::~QtScenarioHost() {
+  QDesktopServices::unsetUrlHandler("file");
+  folder_.RestoreAll();
+}
+
+void QtScenarioHost::SetContinuation(ContinueLines continueLines) {
+  continueLines_ = std::move(continueLines);
+}
+
+void QtScenarioHost::Open(const QUrl& url) {
+  const QString path = url.toLocalFile();
+  const QString relative =
+      QDir(QString::fromStdString(folder_.Path().string())).relativeFilePath(path);
+  opened_.push_back((relative.startsWith("..") ? path : relative).toStdString());
+}
+
+// The action runs with a watch on the event loop: a modal window it opens runs its own loop, and
+// the watch acts from inside that loop. Without a modal window the watch never fires, as nothing
+// runs an event loop outside the action.
+// A timer does not fire again inside its own handler, so every action has a watch of its own.
+void QtScenarioHost::Act(const std::function<void()>& action) {
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, this, &QtScenarioHost::AnswerNewModal);
+  watch.start();
+  action();
+  watch.stop();
+  QCoreApplication::processEvents();
+}
+
+void QtScenarioHost::AnswerNewModal() {
+  // A dialog that an outer action opened is that action's to answer.
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || std::ranges::find(answering_, modal) != answering_.end()) return;
+  answering_.push_back(modal);
+  AnswerModal(modal);
+  answering_.pop_back();
+}
+
+void QtScenarioHost::AnswerModal(QWidget* modal) {
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    messages_.push_back(box->text().toStdString());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (ok == nullptr && !box->buttons().isEmpty()) ok = box->buttons().front();
+    if (ok != nullptr && qt_learner::CanReach(ok)) {
+      qt_learner::Click(ok);
+    }
+    if (box->isVisible()) box->done(QMessageBox::Ok);
+    return;
+  }
+  // The program's own dialog: the scenario goes on inside it until it closes.
+  QPointer<QWidget> dialog(modal);
+  if (continueLines_) {
+    const std::function<bool()> closed = [&] {
+      return dialog.isNull() || !dialog->isVisible() || host_.HasEnded();
+    };
+    continueLines_(closed);
+  }
+  // The file ended, or a line failed, with the dialog still open: closing it lets the action
+  // that opened it finish.
+  if (!dialog.isNull() && dialog->isVisible()) dialog->hide();
+}
+
+const Window& QtScenarioHost::Realized(WindowId window) const {
+  const Window* found = host_.WindowOf(window);
+  if (found == nullptr) {
+    throw std::logic_error(std::string(WindowName(window)) + " has not been realized");
+  }
+  return *found;
+}
+
+void QtScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
+  random_[window].Script(values);
+}
+
+void QtScenarioHost::FailPicture(std::string path) {
+  folder_.TakeAway(path);
+}
+
+void QtScenarioHost::EndPictureFailures() {
+  folder_.RestoreAll();
+}
+
+void QtScenarioHost::Click(WindowId window, std::string_view control) {
+  QWidget* widget = WidgetOf(host_, Realized(window), control);
+  if (widget == nullptr) throw NoSuch(window, control, "a control that can be clicked");
+  if (qt_learner::CanReach(widget)) Act([&] { qt_learner::Click(widget); });
+}
+
+void QtScenarioHost::Hover(WindowId window, std::string_view control) {
+  QWidget* widget = WidgetOf(host_, Realized(window), control);
+  if (widget == nullptr) throw NoSuch(window, control, "a control that can be pointed at");
+  if (qt_learner::CanReach(widget)) Act([&] { qt_learner::MoveOver(widget); });
+}
+
+void QtScenarioHost::Menu(WindowId window, std::string_view item) {
+  QAction* action = MenuItemOf(host_, Realized(window), item);
+  if (action == nullptr) throw NoSuch(window, item, "a menu item");
+  QWidget* top = host_.WindowWidget(window);
+  if (qt_learner::CanReach(action, top)) Act([&] { qt_learner::ChooseMenuItem(top, action); });
+}
+
+void QtScenarioHost::CloseBox(WindowId window) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  if (qt_learner::CanReach(top)) Act([&] { qt_learner::CloseBox(top); });
+}
+
+void QtScenarioHost::Key(WindowId window, std::string_view control, int code) {
+  QWidget* widget = WidgetOf(host_, Realized(window), control);
+  if (widget == nullptr) throw NoSuch(window, control, "a control that takes keys");
+  if (qt_learner::CanReach(widget)) Act([&] { qt_learner::PressKey(widget, code); });
+}
+
+void QtScenarioHost::Type(WindowId window, std::string_view edit, std::string_view text) {
+  auto* field = qobject_cast<QLineEdit*>(WidgetOf(host_, Realized(window), edit));
+  if (field == nullptr) throw NoSuch(window, edit, "an edit field");
+  if (qt_learner::CanReach(field)) Act([&] { qt_learner::TypeText(field, text); });
+}
+
+void QtScenarioHost::Paste(WindowId window, std::string_view edit, std::string_view text) {
+  auto* field = qobject_cast<QLineEdit*>(WidgetOf(host_, Realized(window), edit));
+  if (field == nullptr) throw NoSuch(window, edit, "an edit field");
+  if (qt_learner::CanReach(field)) Act([&] { qt_learner::PasteText(field, text); });
+}
+
+QTimer* QtScenarioHost::TimerOf(WindowId window, std::string_view name) const {
+  const LayoutRow* row = RowOf(Realized(window), name);
+  QWidget* top = host_.WindowWidget(window);
+  if (row == nullptr || row->kind != ControlKind::Timer || top == nullptr) return nullptr;
+  return top->findChild<QTimer*>(QString::fromUtf8(name.data(), name.size()),
+                                 Qt::FindDirectChildrenOnly);
+}
+
+int QtScenarioHost::Tick(WindowId window, std::string_view timer, int count) {
+  QTimer* found = TimerOf(window, timer);
+  if (found == nullptr) throw NoSuch(window, timer, "a timer");
+  int delivered = 0;
+  Act([&] {
+    for (; delivered < count && found->isActive() && !host_.HasEnded(); ++delivered) {
+      ticks_.Tick(found);
+    }
+  });
+  return delivered;
+}
+
+std::optional<Control> QtScenarioHost::Settle(int rounds) {
+  // Every timer of every window, in creation and layout order, as the headless host goes.
+  std::vector<std::pair<Control, QTimer*>> timers;
+  for (WindowId id : kCreationOrder) {
+    if (host_.WindowWidget(id) == nullptr) continue;
+    for (const LayoutRow& row : Realized(id).Layout().controls) {
+      if (row.kind != ControlKind::Timer) continue;
+      if (QTimer* timer = TimerOf(id, row.name)) {
+        timers.emplace_back(Control(id, std::string(row.name)), timer);
+      }
+    }
+  }
+  std::optional<Control> stuck;
+  Act([&] {
+    for (int round = 0; round < rounds; ++round) {
+      bool anyRan = false;
+      for (auto& [control, timer] : timers) {
+        if (host_.HasEnded()) return;
+        if (!timer->isActive()) continue;
+        anyRan = true;
+        ticks_.Tick(timer);
+      }
+      if (!anyRan) return;
+    }
+    for (auto& [control, timer] : timers) {
+      if (timer->isActive() && !host_.HasEnded()) {
+        stuck = control;
+        return;
+      }
+    }
+  });
+  return stuck;
+}
+
+bool QtScenarioHost::IsRealized(WindowId window) const {
+  return host_.WindowOf(window) != nullptr;
+}
+
+const Window* QtScenarioHost::WindowOf(WindowId window) const {
+  return host_.WindowOf(window);
+}
+
+std::optional<ControlState> QtScenarioHost::Observe(WindowId window, std::string_view name) {
+  if (!IsRealized(window)) return std::nullopt;
+  // What a real event loop would have done since the last action (painting, deferred work).
+  QCoreApplication::processEvents();
+  return ReadControlState(host_, Realized(window), name);
+}
+
+bool QtScenarioHost::IsShown(WindowId window) const {
+  const QWidget* top = host_.WindowWidget(window);
+  return top != nullptr && top->isVisible();
+}
+
+std::optional<std::string> QtScenarioHost::PendingMessage() {
+  if (messages_.empty()) return std::nullopt;
+  return messages_.front();
+}
+
+std::optional<std::string> QtScenarioHost::TakeMessage() {
+  if (messages_.empty()) return std::nullopt;
+  std::string oldest = std::move(messages_.front());
+  messages_.pop_front();
+  return oldest;
+}
+
+bool QtScenarioHost::Ended() const {
+  return host_.HasEnded();
+}
+
+std::vector<std::string> QtScenarioHost::Opened() const {
+  return opened_;
+}
+
+int RunScenarioFilesOnQt(std::span<const std::string> paths, const QtProgramFactory& makeProgram,
+                         std::ostream& report) {
+  if (paths.empty()) return RunScenarioFiles(paths, ScenarioTarget{}, report);
+  // Offscreen whatever display there is: the run shows nothing and needs no display.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The offscreen platform says so for every window it cannot raise or grab for; a report should
+  // show the scenario's own lines.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg && (text.startsWith("This plugin does not support") ||
+                                 text.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))) {
+      return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  });
+  int argc = 1;
+  char name[] = "scenario";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("sortdemo");
+  QApplication::setQuitOnLastWindowClosed(false);
+  // The files are named from the folder the run started in, before it moves to its own.
+  std::vector<std::string> files;
+  for (const std::string& path : paths) {
+    files.push_back(std::filesystem::weakly_canonical(std::filesystem::absolute(path)).string());
+  }
+  try {
+    QtWorkFolder folder(std::filesystem::current_path());
+    const ScenarioTarget target{
+        .makeHost = [&folder] { return std::make_unique<QtScenarioHost>(folder); },
+        .makeProgram = [&](ScenarioHost& host) { return makeProgram(host.Host()); }};
+    return RunScenarioFiles(files, target, report);
+  } catch (const std::exception& error) {
+    report << "scenario --qt: " << error.what() << "\n";
+    return 2;
+  }
+}

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix with `cmake --install` and checks what a desktop gets:
+# the program, its fifty tiles and help page, the theme icons at their sizes, and a desktop entry
+# and AppStream metainfo that their validators accept.
+# Usage: install_test.sh BUILD_DIR
+set -u
+
+build_dir=$1
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+if ! cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log" >&2
+  rm -f "$prefix.log"
+  echo "FAIL: cmake --install into $prefix" >&2
+  exit 1
+fi
+rm -f "$prefix.log"
+
+app_id=org.sortdemo.sortdemo
+data="$prefix/share/sortdemo"
+
+[ -x "$prefix/bin/sortdemo" ] || fail "no executable bin/sortdemo"
+for v in $(seq 1 50); do
+  [ -s "$data/Images/$v.jpg" ] || fail "no tile share/sortdemo/Images/$v.jpg"
+done
+tiles=$(find "$data/Images" -type f | wc -l)
+[ "$tiles" -eq 50 ] || fail "share/sortdemo/Images holds $tiles files, not the 50 tiles"
+[ -s "$data/Help/helpsort.html" ] || fail "no help page share/sortdemo/Help/helpsort.html"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+  local bytes
+  bytes=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' \n' ' ')
+  read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$bytes"
+  echo "$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))x$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))"
+}
+for size in 16 22 24 32 48 64 128 256; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/sortdemo.png"
+  if [ ! -s "$icon" ]; then
+    fail "no icon share/icons/hicolor/${size}x${size}/apps/sortdemo.png"
+  elif [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]; then
+    fail "the ${size}x${size} icon is no PNG"
+  elif [ "$(png_size "$icon")" != "${size}x${size}" ]; then
+    fail "the ${size}x${size} icon is $(png_size "$icon")"
+  fi
+done
+
+desktop="$prefix/share/applications/$app_id.desktop"
+if [ ! -s "$desktop" ]; then
+  fail "no desktop entry share/applications/$app_id.desktop"
+else
+  desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
+  grep -qx "Exec=$prefix/bin/sortdemo" "$desktop" || fail "the desktop entry does not start $prefix/bin/sortdemo"
+  grep -qx "Path=$data" "$desktop" || fail "the desktop entry does not start the program in $data"
+  grep -qx "Icon=sortdemo" "$desktop" || fail "the desktop entry does not name the icon sortdemo"
+  grep -qx "Name\[ru\]=Обучающая программа сортировок" "$desktop" || fail "the desktop entry has no Russian name"
+fi
+
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+if [ ! -s "$metainfo" ]; then
+  fail "no metainfo share/metainfo/$app_id.metainfo.xml"
+else
+  appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refuses the metainfo"
+  grep -q '<name xml:lang="ru">Обучающая программа сортировок</name>' "$metainfo" ||
+    fail "the metainfo has no Russian name"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not name the desktop entry"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "install: $failures problems" >&2
+  exit 1
+fi
+echo "install: the program, 50 tiles, the help page, 8 icons, a valid desktop entry and metainfo"

@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build folder, checks it with lintian and its control fields,
+# unpacks it into a temporary root and starts the unpacked program on a private X server from a
+# folder that is not its data folder: the main menu window must show, and "Новый массив" in the
+# straight selection window must load the tiles without a message box. As a control, the same
+# command with the installed pictures taken away must bring up the message box.
+# Usage: deb_test.sh BUILD_DIR
+set -u
+
+build_dir=$(cd "$1" && pwd)
+main_title="Обучающая программа сортировок"
+selection_title="Сортировка прямым выбором"
+box_title="sortdemo"  # a message box carries the application's name
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls `command` every 0.1 s, at most `tries` times.
+poll() {
+  local tries=$1
+  shift
+  for _ in $(seq "$tries"); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# --- the package ---------------------------------------------------------------------------
+(cd "$build_dir" && cpack -G DEB -B "$work/out") >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+deb=$(find "$work/out" -maxdepth 1 -name 'sortdemo_*.deb' | head -n 1)
+[ -n "$deb" ] || fail "cpack made no sortdemo_*.deb"
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = education ] || fail "section is '$(field Section)', not education"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+depends=$(field Depends)
+for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-urw-base35 fonts-dejavu-core; do
+  [[ ", $depends," == *", $package"[\ ,\(]* ]] || fail "Depends lacks $package: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+grep -q ' ./usr/share/doc/sortdemo/copyright$' <<<"$contents" || fail "no copyright file"
+
+lintian_log="$work/lintian.log"
+lintian --fail-on error "$deb" >"$lintian_log" 2>&1
+lintian_status=$?
+if [ "$lintian_status" -ne 0 ] || grep -q '^E: ' "$lintian_log"; then
+  cat "$lintian_log" >&2
+  fail "lintian reports errors"
+fi
+echo "lintian: no errors ($(grep -c '^W: ' "$lintian_log") warnings)"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
+program="$root/usr/bin/sortdemo"
+data="$root/usr/share/sortdemo"
+[ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
+[ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
+
+# --- the unpacked program on a private X server -------------------------------------------
+display_file="$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+display_written() { [ -s "$display_file" ]; }
+poll 100 display_written || fail "Xvfb did not start"
+export DISPLAY=":$(tr -d '[:space:]' <"$display_file")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+poll 100 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
+
+shown() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+is_shown() { [ -n "$(shown "$1")" ]; }
+program_gone() { ! kill -0 "$program_pid" 2>/dev/null; }
+main_or_gone() { is_shown "$main_title" || program_gone; }
+
+elsewhere="$work/elsewhere"
+mkdir -p "$elsewhere"
+for attempt in 1 2 3; do
+  (cd "$elsewhere" && exec "$program") &
+  program_pid=$!
+  poll 150 main_or_gone
+  is_shown "$main_title" && break
+  program_gone || fail "no window titled '$main_title' within 15 s"
+  wait "$program_pid"
+  echo "the program ended before showing its window (attempt $attempt)" >&2
+  program_pid=""
+  sleep 1
+done
+[ -n "$program_pid" ] || fail "the unpacked program never showed '$main_title'"
+echo "the unpacked program, started in $elsewhere, shows '$main_title'"
+
+# Clicks at a point of a window's client area (no window manager: the window is its client area).
+click_in() {
+  local window=$1 x=$2 y=$3 X Y
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + x)) $((Y + y)) click 1
+}
+
+# "2. Метод прямого выбора" is 521 x 41 at 88, 160 of the main menu window.
+click_in "$(shown "$main_title")" 348 180
+poll 100 is_shown "$selection_title" || fail "'$selection_title' did not open"
+selection=$(shown "$selection_title")
+
+# "Новый массив" is the third item of the window's menu "Меню", the first on its menu bar:
+# a click opens the menu, the keyboard picks the item.
+windows_of_program() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
+new_array() {
+  local before
+  before=$(windows_of_program)
+  click_in "$selection" 20 10
+  menu_open() { [ "$(windows_of_program)" -gt "$before" ]; }
+  poll 100 menu_open || fail "the menu \"Меню\" did not open"
+  xdotool key Down Down Down Return
+}
+box_shown() { is_shown "$box_title"; }
+
+# The control: without the installed pictures the command must report the missing file.
+mv "$data/Images" "$data/Images.away"
+new_array
+poll 100 box_shown || fail "no message box for missing pictures: the menu command was not reached"
+xdotool key Return
+box_gone() { ! box_shown; }
+poll 100 box_gone || fail "the message box did not close"
+mv "$data/Images.away" "$data/Images"
+
+new_array
+sleep 2
+box_shown && fail "\"Новый массив\" showed a message box: the tiles were not found from $elsewhere"
+program_gone && fail "the program ended"
+is_shown "$selection_title" || fail "'$selection_title' is gone"
+echo "\"Новый массив\" loads the tiles from the installed data folder, no message box"
