@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -86,6 +88,10 @@ std::string Caption(const QWidget* widget, ControlKind kind) {
       return static_cast<const QPushButton*>(widget)->text().toStdString();
     case ControlKind::Edit:
       return static_cast<const QLineEdit*>(widget)->text().toStdString();
+    case ControlKind::RadioButton:
+      return static_cast<const QRadioButton*>(widget)->text().toStdString();
+    case ControlKind::GroupBox:
+      return static_cast<const QGroupBox*>(widget)->title().toStdString();
     default:
       return "";
   }
@@ -104,12 +110,29 @@ QWidget* WidgetOf(const QtHost& host, const Window& window, std::string_view nam
   const LayoutRow* row = RowOf(window, name);
   if (row == nullptr || !IsWidgetKind(row->kind)) return nullptr;
   QWidget* widget = top->findChild<QWidget*>(ToQ(name));
-  const bool rightKind =
-      widget != nullptr &&
-      (row->kind == ControlKind::Button  ? qobject_cast<QPushButton*>(widget) != nullptr
-       : row->kind == ControlKind::Edit  ? qobject_cast<QLineEdit*>(widget) != nullptr
-       : row->kind == ControlKind::Panel ? true
-                                         : qobject_cast<QLabel*>(widget) != nullptr);
+  bool rightKind = false;
+  if (widget != nullptr) {
+    switch (row->kind) {
+      case ControlKind::Button:
+        rightKind = qobject_cast<QPushButton*>(widget) != nullptr;
+        break;
+      case ControlKind::Edit:
+        rightKind = qobject_cast<QLineEdit*>(widget) != nullptr;
+        break;
+      case ControlKind::RadioButton:
+        rightKind = qobject_cast<QRadioButton*>(widget) != nullptr;
+        break;
+      case ControlKind::GroupBox:
+        rightKind = qobject_cast<QGroupBox*>(widget) != nullptr;
+        break;
+      case ControlKind::Panel:
+        rightKind = true;
+        break;
+      default:
+        rightKind = qobject_cast<QLabel*>(widget) != nullptr;
+        break;
+    }
+  }
   return rightKind ? widget : nullptr;
 }
 
@@ -164,6 +187,8 @@ std::optional<ControlState> ReadControlState(const QtHost& host, const Window& w
   state.left = widget->x();
   state.top = widget->y();
   state.color = TextColor(widget);
+  if (const auto* radio = qobject_cast<const QRadioButton*>(widget))
+    state.checked = radio->isChecked();
   if (row->kind == ControlKind::Picture)
     state.picture = ShownPicture(static_cast<const QLabel*>(widget));
   return state;
