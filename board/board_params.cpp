@@ -5,12 +5,21 @@
 
 namespace {
 
+// The facts the window registry keeps for every window.
+std::vector<BoardParams> WithRegistryFacts(std::vector<BoardParams> table) {
+  for (BoardParams& params : table) {
+    const WindowFacts& facts = FactsOf(params.window);
+    params.tileCount = facts.tileCount;
+    params.fixedCount = !facts.takesCount;
+    params.hasChangeN = facts.takesCount;
+  }
+  return table;
+}
+
 // One column per demonstration window, in the order of the main menu.
 const std::vector<BoardParams>& Table() {
-  static const std::vector<BoardParams> table = {
+  static const std::vector<BoardParams> table = WithRegistryFacts({
       {.window = WindowId::TForm7,
-       .tileCount = 15,
-       .fixedCount = false,
        .slotOffset = -18,
        .slotTop = 220,
        .labelKrug = {-32, 250},
@@ -23,14 +32,11 @@ const std::vector<BoardParams>& Table() {
                        {"BPlace", ">> Сравнение >>"},
                        {"BZamena", "Расстановка"}},
        .timers = {{"Timer1", 2}, {"Timer2", 5}},
-       .hasChangeN = true,
        .countersAfterNewArray = "",
        .commentInLayout = "***",
        .exitOrder = ExitOrder::CloseSelfThenMain,
        .closeBox = CloseBox::ReturnToMainMenu},
       {.window = WindowId::TForm1,
-       .tileCount = 15,
-       .fixedCount = false,
        .slotOffset = -26,
        .slotTop = 220,
        .labelKrug = {-40, 250},
@@ -43,14 +49,11 @@ const std::vector<BoardParams>& Table() {
                        {"BPoisk", "Поиск MIN"},
                        {"BZamena", "Замена эл-тов"}},
        .timers = {{"Timer1", 1}},
-       .hasChangeN = true,
        .countersAfterNewArray = "",
        .commentInLayout = "Комментарий",
        .exitOrder = ExitOrder::CloseMainThenSelf,
        .closeBox = CloseBox::CloseMain},
       {.window = WindowId::TForm5,
-       .tileCount = 15,
-       .fixedCount = false,
        .slotOffset = -26,
        .slotTop = 220,
        .labelKrug = {-32, 250},
@@ -63,14 +66,11 @@ const std::vector<BoardParams>& Table() {
                        {"BPoisk", "Сравнение"},
                        {"BZamena", "Замена эл-тов"}},
        .timers = {{"Timer1", 1}},
-       .hasChangeN = true,
        .countersAfterNewArray = "0",
        .commentInLayout = "***",
        .exitOrder = ExitOrder::HideSelfThenCloseMain,
        .closeBox = CloseBox::HideSelfAndCloseMain},
       {.window = WindowId::TForm6,
-       .tileCount = 15,
-       .fixedCount = false,
        .slotOffset = -26,
        .slotTop = 220,
        .labelKrug = {-40, 250},
@@ -83,14 +83,11 @@ const std::vector<BoardParams>& Table() {
                        {"BPlace", "Поиск места A[i]"},
                        {"BZamena", "Вставка A[i]"}},
        .timers = {{"Timer1", 5}, {"Timer2", 5}, {"Timer3", 5}},
-       .hasChangeN = true,
        .countersAfterNewArray = "",
        .commentInLayout = "***",
        .exitOrder = ExitOrder::HideSelfThenCloseMain,
        .closeBox = CloseBox::HideSelfAndCloseMain},
       {.window = WindowId::TForm2,
-       .tileCount = 15,
-       .fixedCount = false,
        .slotOffset = -26,
        .slotTop = 220,
        .labelKrug = {-40, 255},
@@ -103,14 +100,11 @@ const std::vector<BoardParams>& Table() {
                        {"BPlace", "Поиск места A[i]"},
                        {"BZamena", "Замена эл-тов"}},
        .timers = {{"Timer1", 5}},
-       .hasChangeN = true,
        .countersAfterNewArray = "",
        .commentInLayout = "***",
        .exitOrder = ExitOrder::HideSelfThenCloseMain,
        .closeBox = CloseBox::HideSelfAndCloseMain},
       {.window = WindowId::TForm3,
-       .tileCount = 19,
-       .fixedCount = true,
        .slotOffset = -26,
        .slotTop = 220,
        .labelKrug = {-39, 250},
@@ -124,12 +118,11 @@ const std::vector<BoardParams>& Table() {
                        {"BB3", "Сравнение"},
                        {"BB4", "Перемещение"}},
        .timers = {{"Timer1", 1}, {"Timer2", 1}},
-       .hasChangeN = false,
        .countersAfterNewArray = "",
        .commentInLayout = "***",
        .exitOrder = ExitOrder::HideSelfThenCloseMain,
        .closeBox = CloseBox::ReturnToMainMenu},
-  };
+  });
   return table;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/window_id.h"
+#include "board/window_registry.h"
 
 // How the picture box of the element under consideration names its index.
 enum class MinCaption {
@@ -38,8 +39,8 @@ struct TimerParams {
 // The parameters in which the six demonstration boards differ.
 struct BoardParams {
   WindowId window;
-  int tileCount;    // T, the board's capacity
-  bool fixedCount;  // the count never changes (no element count dialog)
+  int tileCount;    // T, the board's capacity (from the window registry)
+  bool fixedCount;  // the count never changes: the window takes no count (from the registry)
   int slotOffset;   // slot Left of element k = 50k + slotOffset
   int slotTop;
   MarkerPlace labelKrug;
@@ -50,14 +51,12 @@ struct BoardParams {
   bool hasExchangeCounter;
   std::vector<StepButton> stepButtons;  // BBegin first
   std::vector<TimerParams> timers;
-  bool hasChangeN;                         // "Изменить N" in the menu
+  bool hasChangeN;  // "Изменить N" in the menu: the window takes a count (from the registry)
   std::string_view countersAfterNewArray;  // what LSrav and LPeres read after a new array
   std::string_view commentInLayout;
   ExitOrder exitOrder;
   CloseBox closeBox;
 };
-
-inline constexpr int kBoardCapacity = 19;
 
 // The parameters of a demonstration window; throws std::logic_error for other windows.
 const BoardParams& ParamsOf(WindowId window);

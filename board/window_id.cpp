@@ -1,34 +1,13 @@
 #include "board/window_id.h"
 
+#include "board/window_registry.h"
+
 std::string_view WindowName(WindowId id) {
-  switch (id) {
-    case WindowId::TMainForm:
-      return "TMainForm";
-    case WindowId::TForm1:
-      return "TForm1";
-    case WindowId::TForm2:
-      return "TForm2";
-    case WindowId::TForm3:
-      return "TForm3";
-    case WindowId::TForm4:
-      return "TForm4";
-    case WindowId::TForm5:
-      return "TForm5";
-    case WindowId::TForm6:
-      return "TForm6";
-    case WindowId::TForm7:
-      return "TForm7";
-    case WindowId::TFromN:
-      return "TFromN";
-    case WindowId::TOwnValues:
-      return "TOwnValues";
-  }
-  return "";
+  return FactsOf(id).className;
 }
 
 std::optional<WindowId> WindowByName(std::string_view name) {
-  for (WindowId id : kCreationOrder) {
-    if (WindowName(id) == name) return id;
-  }
+  for (const WindowFacts& facts : kWindowRegistry)
+    if (facts.className == name) return facts.id;
   return std::nullopt;
 }

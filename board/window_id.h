@@ -3,8 +3,9 @@
 #include <optional>
 #include <string_view>
 
-// The windows of the program, in the order start-up creates them: the nine of the lesson, then
-// the dialog of the learner's own row.
+// The program's windows, named by their class names: the nine of the lesson, then the dialog of
+// the learner's own row. What each one is, and the order start-up creates them in, is in the
+// window registry (board/window_registry.h).
 enum class WindowId {
   TMainForm,
   TForm1,
@@ -16,11 +17,6 @@ enum class WindowId {
   TForm7,
   TFromN,
   TOwnValues,
-};
-
-inline constexpr WindowId kCreationOrder[] = {
-    WindowId::TMainForm, WindowId::TForm1, WindowId::TForm2, WindowId::TForm3, WindowId::TForm4,
-    WindowId::TForm5,    WindowId::TForm6, WindowId::TForm7, WindowId::TFromN, WindowId::TOwnValues,
 };
 
 std::string_view WindowName(WindowId id);

@@ -8,7 +8,6 @@
 #include "board/integer_text.h"
 #include "board/toolkit_error.h"
 #include "board/window_placement.h"
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -40,10 +39,6 @@ bool IsInteger(const std::string& text) {
 }
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm4(BoardView& view) {
-  return std::make_unique<TForm4>(view);
-}
 
 bool TForm4::Handle(EventKind kind, std::string_view source, int key) {
   return RunBinding<TForm4>(*this, kBindings, kind, source, key);

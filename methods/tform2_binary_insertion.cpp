@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ const Binding<TForm2> kBindings[] = {
 };
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm2(BoardView& view) {
-  return std::make_unique<TForm2>(view);
-}
 
 TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {
   KeepInHistory<BinaryInsertionSteps>(*this);

@@ -3,7 +3,6 @@
 #include <bit>
 #include <string>
 
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -20,10 +19,6 @@ const Binding<TForm3> kBindings[] = {
 };
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm3(BoardView& view) {
-  return std::make_unique<TForm3>(view);
-}
 
 TForm3::TForm3(BoardView& view) : DemoWindow(WindowId::TForm3, view) {
   KeepInHistory<ShellSteps>(*this);

@@ -43,7 +43,7 @@ class TForm3 : public DemoWindow, private ShellSteps {
   void BBeginMouseMove();
   void BB2MouseMove();
 
-  static constexpr int kElementCount = 19;
+  static constexpr int kElementCount = FactsOf(WindowId::TForm3).tileCount;
   // The red "v" mark over position q: "L01" .. "L19".
   static std::string GroupMarkName(int q);
 

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -21,10 +20,6 @@ const Binding<TForm5> kBindings[] = {
 };
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm5(BoardView& view) {
-  return std::make_unique<TForm5>(view);
-}
 
 TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {
   KeepInHistory<BubbleSteps>(*this);

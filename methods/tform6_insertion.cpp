@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -19,10 +18,6 @@ const Binding<TForm6> kBindings[] = {
 };
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm6(BoardView& view) {
-  return std::make_unique<TForm6>(view);
-}
 
 TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {
   KeepInHistory<InsertionSteps>(*this);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "methods/window_factories.h"
 
 namespace {
 
@@ -17,10 +16,6 @@ const Binding<TForm7> kBindings[] = {
 };
 
 }  // namespace
-
-std::unique_ptr<Window> MakeTForm7(BoardView& view) {
-  return std::make_unique<TForm7>(view);
-}
 
 TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
   KeepInHistory<CountingSteps>(*this);

@@ -8,7 +8,7 @@
 
 #include "board/demo_window.h"
 
-inline constexpr int kCountingTiles = 15;
+inline constexpr int kCountingTiles = FactsOf(WindowId::TForm7).tileCount;
 
 // The step machine's variables, as one copyable value: the history of steps keeps a copy of it.
 struct CountingSteps {

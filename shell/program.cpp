@@ -1,45 +1,60 @@
 #include "shell/program.h"
 
+#include <stdexcept>
+#include <string>
+#include <utility>
+
 #include "board/demo_window.h"
 #include "board/townvalues.h"
+#include "board/window_registry.h"
+#include "compare/tform4_compare.h"
 #include "methods/tform1_selection.h"
-#include "methods/window_factories.h"
+#include "methods/tform2_binary_insertion.h"
+#include "methods/tform3_shell.h"
+#include "methods/tform5_bubble.h"
+#include "methods/tform6_insertion.h"
+#include "methods/tform7_counting.h"
 #include "shell/tfromn.h"
 #include "shell/tmainform.h"
 
 namespace {
 
-std::unique_ptr<Window> MakeWindow(WindowId id, BoardView& view) {
-  switch (id) {
-    case WindowId::TMainForm:
-      return std::make_unique<TMainForm>(view);
-    case WindowId::TForm1:
-      return std::make_unique<TForm1>(view);
-    case WindowId::TFromN:
-      return std::make_unique<TFromN>(view);
-    case WindowId::TOwnValues:
-      return std::make_unique<TOwnValues>(view);
-    case WindowId::TForm2:
-      return MakeTForm2(view);
-    case WindowId::TForm3:
-      return MakeTForm3(view);
-    case WindowId::TForm4:
-      return MakeTForm4(view);
-    case WindowId::TForm5:
-      return MakeTForm5(view);
-    case WindowId::TForm6:
-      return MakeTForm6(view);
-    case WindowId::TForm7:
-      return MakeTForm7(view);
+using WindowMaker = std::unique_ptr<Window> (*)(BoardView&);
+
+template <class W>
+std::unique_ptr<Window> Make(BoardView& view) {
+  return std::make_unique<W>(view);
+}
+
+// The class behind each registry row. This layer is the lowest that sees every window class;
+// the registry itself sits on the board, below the methods.
+constexpr std::pair<WindowId, WindowMaker> kClasses[] = {
+    {WindowId::TMainForm, &Make<TMainForm>}, {WindowId::TForm1, &Make<TForm1>},
+    {WindowId::TForm2, &Make<TForm2>},       {WindowId::TForm3, &Make<TForm3>},
+    {WindowId::TForm4, &Make<TForm4>},       {WindowId::TForm5, &Make<TForm5>},
+    {WindowId::TForm6, &Make<TForm6>},       {WindowId::TForm7, &Make<TForm7>},
+    {WindowId::TFromN, &Make<TFromN>},       {WindowId::TOwnValues, &Make<TOwnValues>},
+};
+static_assert(std::size(kClasses) == kWindowCount, "a class for every registry row");
+
+std::unique_ptr<Window> MakeWindow(const WindowFacts& facts, BoardView& view) {
+  for (const auto& [id, make] : kClasses) {
+    if (id != facts.id) continue;
+    std::unique_ptr<Window> window = make(view);
+    if (window->Id() != facts.id) {
+      throw std::logic_error(std::string(facts.className) + " is made by the class of " +
+                             std::string(WindowName(window->Id())));
+    }
+    return window;
   }
-  return nullptr;
+  throw std::logic_error(std::string(facts.className) + " has no class");
 }
 
 }  // namespace
 
 Program::Program(BoardView& view) {
   for (std::size_t n = 0; n < windows_.size(); ++n)
-    windows_[n] = MakeWindow(kCreationOrder[n], view);
+    windows_[n] = MakeWindow(kWindowRegistry[n], view);
   auto& ownValues = static_cast<TOwnValues&>(Get(WindowId::TOwnValues));
   for (auto& window : windows_) {
     if (auto* demo = dynamic_cast<DemoWindow*>(window.get())) demo->UseOwnValuesDialog(ownValues);
@@ -49,13 +64,15 @@ Program::Program(BoardView& view) {
 Program::~Program() = default;
 
 Window& Program::Get(WindowId id) {
-  return *windows_[static_cast<std::size_t>(id)];
+  for (std::size_t n = 0; n < windows_.size(); ++n)
+    if (kWindowRegistry[n].id == id) return *windows_[n];
+  throw std::logic_error(std::string(WindowName(id)) + " is not a window of the program");
 }
 
 void StartUp(Program& program, WindowHost& host) {
-  for (WindowId id : kCreationOrder) {
-    host.Realize(program.Get(id));
-    host.Deliver(id, EventKind::Create, "");
+  for (const WindowFacts& facts : kWindowRegistry) {
+    host.Realize(program.Get(facts.id));
+    host.Deliver(facts.id, EventKind::Create, "");
   }
   host.ShowWindow(WindowId::TMainForm);
 }

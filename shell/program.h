@@ -7,6 +7,7 @@
 #include "board/window.h"
 #include "board/window_host.h"
 #include "board/window_id.h"
+#include "board/window_registry.h"
 
 // The program's windows, one instance each, living until the program ends.
 class Program {
@@ -19,7 +20,7 @@ class Program {
   Window& Get(WindowId id);
 
  private:
-  std::array<std::unique_ptr<Window>, std::size(kCreationOrder)> windows_;
+  std::array<std::unique_ptr<Window>, kWindowCount> windows_;  // in registry order
 };
 
 // Start-up: realizes the windows on the host in creation order, running each one's creation

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/integer_text.h"
+#include "board/window_registry.h"
 
 namespace {
 

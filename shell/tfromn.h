@@ -4,7 +4,8 @@
 
 #include "board/window.h"
 
-// The element count dialog: hands the typed count, as text, to the five windows that take one.
+// The element count dialog: hands the typed count, as text, to the windows that take one
+// (`takesCount` in the window registry).
 class TFromN : public Window {
  public:
   explicit TFromN(BoardView& view) : Window(view) {}
@@ -18,9 +19,3 @@ class TFromN : public Window {
  private:
   std::int32_t count_ = 0;  // the count last read from Edit1
 };
-
-// The windows that take the element count, in the order the dialog hands it over.
-inline constexpr WindowId kCountTakers[] = {WindowId::TForm1, WindowId::TForm2, WindowId::TForm5,
-                                            WindowId::TForm6, WindowId::TForm7};
-inline constexpr int kMinElementCount = 2;
-inline constexpr int kMaxElementCount = 15;

@@ -12,15 +12,8 @@ class TMainForm : public Window {
   bool Handle(EventKind kind, std::string_view source, int key) override;
 
   void FormCreate();
-  void BitBtn6Click();
-  void BViborClick();
-  void BitBtn4Click();
-  void BitBtn5Click();
-  void BitBtn3Click();
-  void BitBtn2Click();
-  void BitBtn1Click();
-  void BQuitClick();
-
- private:
+  // A method button (BVibor, BitBtn1 .. BitBtn6): hides the main menu and shows the window the
+  // window registry says the button opens.
   void Open(WindowId window);
+  void BQuitClick();
 };

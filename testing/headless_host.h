@@ -18,7 +18,7 @@
 // screen: it delivers the learner's actions with the rules of the real toolkit (no click on a
 // disabled button or a hidden window, only the modal dialog takes input while it is shown,
 // ticks reach every window) and records what the logic shows.
-class HeadlessHost final : public WindowHost, public ScenarioHost {
+class HeadlessHost : public WindowHost, public ScenarioHost {
  public:
   WindowHost& Host() override { return *this; }
 

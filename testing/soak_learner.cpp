@@ -3,26 +3,10 @@
 #include <vector>
 
 #include "board/board_params.h"
+#include "board/window_registry.h"
 
 std::string MainMenuButtonOf(WindowId window) {
-  switch (window) {
-    case WindowId::TForm7:
-      return "BitBtn6";
-    case WindowId::TForm1:
-      return "BVibor";
-    case WindowId::TForm5:
-      return "BitBtn4";
-    case WindowId::TForm6:
-      return "BitBtn5";
-    case WindowId::TForm2:
-      return "BitBtn3";
-    case WindowId::TForm3:
-      return "BitBtn2";
-    case WindowId::TForm4:
-      return "BitBtn1";
-    default:
-      return "";
-  }
+  return std::string(FactsOf(window).mainMenuButton);
 }
 
 namespace {

@@ -13,9 +13,7 @@ namespace {
 constexpr int kEnterKey = 13;
 
 bool IsDemo(WindowId window) {
-  for (WindowId demo : kDemoWindows)
-    if (demo == window) return true;
-  return false;
+  return FactsOf(window).demonstration;
 }
 
 // Draws the events of one run from the state the program is in.
@@ -126,9 +124,7 @@ class EventSource {
     const bool navigation = focus_ == WindowId::TMainForm || focus_ == WindowId::TFromN;
     WindowId target = focus_;
     if (navigation || Chance(5)) {
-      static const std::vector<WindowId> kOpened = {
-          WindowId::TForm7, WindowId::TForm1, WindowId::TForm5, WindowId::TForm6,
-          WindowId::TForm2, WindowId::TForm3, WindowId::TForm4};
+      static const std::vector<WindowId> kOpened(kMainMenuWindows.begin(), kMainMenuWindows.end());
       target = Pick(kOpened);
     }
     if (Chance(10))

@@ -138,13 +138,14 @@ std::optional<std::string> SoakWatch::After(HeadlessHost& host, const SoakEvent&
     return std::string("TFromN shown but not modal");
   }
 
-  // The five windows that take a count agree on it, and it is one they can hold.
-  const std::string count = host.Find(WindowId::TForm1, "LFromN")->caption;
-  for (WindowId window :
-       {WindowId::TForm1, WindowId::TForm2, WindowId::TForm5, WindowId::TForm6, WindowId::TForm7}) {
+  // The windows that take a count agree on it, and it is one they can hold.
+  const WindowId first = kCountTakers.front();
+  const std::string count = host.Find(first, "LFromN")->caption;
+  for (WindowId window : kCountTakers) {
     const std::string mine = host.Find(window, "LFromN")->caption;
     if (mine != count)
-      return Named(window, "LFromN \"" + mine + "\", TForm1 has \"" + count + "\"");
+      return Named(window, "LFromN \"" + mine + "\", " + std::string(WindowName(first)) +
+                               " has \"" + count + "\"");
     if (mine == "null") continue;
     const std::string label = host.Find(window, "LabelN")->caption;
     if (label != "N = " + mine) return Named(window, "LabelN \"" + label + "\" for count " + mine);
@@ -156,7 +157,9 @@ std::optional<std::string> SoakWatch::After(HeadlessHost& host, const SoakEvent&
       n = StrToInt(count);
     } catch (const std::exception&) {
     }
-    if (!n || *n < 2 || *n > 15) return "a count outside 2..15 handed over: \"" + count + "\"";
+    if (!n || *n < kMinElementCount || *n > kMaxElementCount)
+      return "a count outside " + std::to_string(kMinElementCount) + ".." +
+             std::to_string(kMaxElementCount) + " handed over: \"" + count + "\"";
   }
   return std::nullopt;
 }

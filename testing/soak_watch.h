@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/window_id.h"
+#include "board/window_registry.h"
 #include "testing/headless_host.h"
 #include "testing/soak_event.h"
 
@@ -41,10 +42,6 @@ class SoakWatch {
   std::optional<WindowId> newArrayFor_;
   int messageCount_ = 0;
 };
-
-// The six demonstration windows.
-inline constexpr WindowId kDemoWindows[] = {WindowId::TForm7, WindowId::TForm1, WindowId::TForm5,
-                                            WindowId::TForm6, WindowId::TForm2, WindowId::TForm3};
 
 // Whether the message box text is one of the error reports the program means to show.
 bool IsIntendedMessage(const std::string& text);

@@ -21,8 +21,7 @@ class E2eCountDialogTest : public QObject {
     QVERIFY(session.Top(WindowId::TForm1)->isVisible());
 
     // The count reaches every window that takes it, each at its next new array.
-    for (WindowId id : {WindowId::TForm1, WindowId::TForm2, WindowId::TForm5, WindowId::TForm6,
-                        WindowId::TForm7}) {
+    for (WindowId id : kCountTakers) {
       QCOMPARE(session.Text(id, "LabelN"), QString("N = 3"));
     }
     QVERIFY(session.TriggerMenu(WindowId::TForm1, "N2"));

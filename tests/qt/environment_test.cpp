@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr WindowId kDemoWindows[] = {WindowId::TForm1, WindowId::TForm2, WindowId::TForm3,
-                                     WindowId::TForm5, WindowId::TForm6, WindowId::TForm7};
-
 // Answers every message box the program shows while it is armed, as a person would: reads it
 // and clicks its OK button. The boxes are modal, so this runs from the event loop they spin.
 class MessageBoxReader : public QObject {

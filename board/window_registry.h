@@ -1,0 +1,128 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "board/window_id.h"
+
+// What the program knows about each of its windows, in one row per window. Start-up creates the
+// windows in the order of these rows; the board, the element count dialog, the main menu, the
+// soak and the tests read their facts here.
+struct WindowFacts {
+  WindowId id;
+  std::string_view className;       // the window's name everywhere: layouts, scenarios, objectName
+  std::string_view method;          // what the window teaches
+  bool demonstration;               // a demonstration board with its tile row (BoardParams)
+  bool takesCount;                  // takes the element count from "Изменить N"
+  std::string_view mainMenuButton;  // the main menu's button that opens it; empty: none
+  int mainMenuRow;                  // that button's place from the top, 1..7; 0: none
+  int tileCount;                    // the tiles of its board; 0: no board
+};
+
+// clang-format off
+inline constexpr WindowFacts kWindowRegistry[] = {
+    {.id = WindowId::TMainForm, .className = "TMainForm", .method = "the main menu", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0},
+    {.id = WindowId::TForm1, .className = "TForm1", .method = "straight selection", .demonstration = true, .takesCount = true, .mainMenuButton = "BVibor", .mainMenuRow = 2, .tileCount = 15},
+    {.id = WindowId::TForm2, .className = "TForm2", .method = "binary insertion", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn3", .mainMenuRow = 5, .tileCount = 15},
+    {.id = WindowId::TForm3, .className = "TForm3", .method = "Shell's method", .demonstration = true, .takesCount = false, .mainMenuButton = "BitBtn2", .mainMenuRow = 6, .tileCount = 19},
+    {.id = WindowId::TForm4, .className = "TForm4", .method = "the efficiency comparison", .demonstration = false, .takesCount = false, .mainMenuButton = "BitBtn1", .mainMenuRow = 7, .tileCount = 0},
+    {.id = WindowId::TForm5, .className = "TForm5", .method = "bubble sort", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn4", .mainMenuRow = 3, .tileCount = 15},
+    {.id = WindowId::TForm6, .className = "TForm6", .method = "straight insertion", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn5", .mainMenuRow = 4, .tileCount = 15},
+    {.id = WindowId::TForm7, .className = "TForm7", .method = "counting", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn6", .mainMenuRow = 1, .tileCount = 15},
+    {.id = WindowId::TFromN, .className = "TFromN", .method = "the element count dialog", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0},
+    {.id = WindowId::TOwnValues, .className = "TOwnValues", .method = "the dialog of the learner's own row", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0},
+};
+// clang-format on
+
+inline constexpr std::size_t kWindowCount = std::size(kWindowRegistry);
+
+// The windows in the order start-up creates them.
+inline constexpr std::array<WindowId, kWindowCount> kCreationOrder = [] {
+  std::array<WindowId, kWindowCount> order{};
+  for (std::size_t n = 0; n < kWindowCount; ++n) order[n] = kWindowRegistry[n].id;
+  return order;
+}();
+
+constexpr const WindowFacts& FactsOf(WindowId id) {
+  for (const WindowFacts& row : kWindowRegistry)
+    if (row.id == id) return row;
+  return kWindowRegistry[0];  // unreachable: every WindowId has its row (checked below)
+}
+
+// The most tiles any board holds.
+inline constexpr int kBoardCapacity = [] {
+  int most = 0;
+  for (const WindowFacts& row : kWindowRegistry) most = std::max(most, row.tileCount);
+  return most;
+}();
+
+// The element counts the count dialog accepts: at least two elements for a step machine, at
+// most what the smallest board that takes a count can hold.
+inline constexpr int kMinElementCount = 2;
+inline constexpr int kMaxElementCount = [] {
+  int fewest = kBoardCapacity;
+  for (const WindowFacts& row : kWindowRegistry)
+    if (row.takesCount) fewest = std::min(fewest, row.tileCount);
+  return fewest;
+}();
+
+// The windows that qualify, in the order of the main menu's buttons, top to bottom.
+template <class Pred>
+constexpr auto WindowsInMainMenuOrder(Pred pred) {
+  std::array<WindowId, kWindowCount> ids{};
+  std::size_t count = 0;
+  for (int row = 1; row <= static_cast<int>(kWindowCount); ++row)
+    for (const WindowFacts& facts : kWindowRegistry)
+      if (facts.mainMenuRow == row && pred(facts)) ids[count++] = facts.id;
+  return std::pair{ids, count};
+}
+
+// The windows the main menu opens, and the demonstration windows, in main menu order.
+inline constexpr auto kMainMenuWindows = [] {
+  constexpr auto found = WindowsInMainMenuOrder([](const WindowFacts&) { return true; });
+  std::array<WindowId, found.second> ids{};
+  for (std::size_t n = 0; n < found.second; ++n) ids[n] = found.first[n];
+  return ids;
+}();
+inline constexpr auto kDemoWindows = [] {
+  constexpr auto found =
+      WindowsInMainMenuOrder([](const WindowFacts& facts) { return facts.demonstration; });
+  std::array<WindowId, found.second> ids{};
+  for (std::size_t n = 0; n < found.second; ++n) ids[n] = found.first[n];
+  return ids;
+}();
+
+// The windows that take the element count, in creation order (the order the dialog hands the
+// count over).
+inline constexpr auto kCountTakers = [] {
+  constexpr std::size_t count = static_cast<std::size_t>(
+      std::count_if(std::begin(kWindowRegistry), std::end(kWindowRegistry),
+                    [](const WindowFacts& facts) { return facts.takesCount; }));
+  std::array<WindowId, count> ids{};
+  std::size_t n = 0;
+  for (const WindowFacts& facts : kWindowRegistry)
+    if (facts.takesCount) ids[n++] = facts.id;
+  return ids;
+}();
+
+// The window the main menu's button opens; nothing for any other control.
+constexpr std::optional<WindowId> WindowOpenedBy(std::string_view button) {
+  for (const WindowFacts& facts : kWindowRegistry)
+    if (!facts.mainMenuButton.empty() && facts.mainMenuButton == button) return facts.id;
+  return std::nullopt;
+}
+
+// One row for every window, the main menu window first, and a board wherever tiles are shown.
+static_assert(kWindowCount == static_cast<std::size_t>(WindowId::TOwnValues) + 1);
+static_assert([] {
+  for (std::size_t n = 0; n < kWindowCount; ++n) {
+    const WindowFacts& row = kWindowRegistry[n];
+    if (&FactsOf(row.id) != &row) return false;
+    if (row.demonstration != (row.tileCount > 0)) return false;
+  }
+  return kWindowRegistry[0].id == WindowId::TMainForm;
+}());

@@ -1,0 +1,98 @@
+// The window registry drives start-up, the main menu and the element count dialog: a fact
+// changed in its row changes what the program does.
+
+#include "board/window_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/board_params.h"
+#include "shell/program.h"
+#include "testing/headless_host.h"
+
+namespace {
+
+// Records the order in which start-up realizes the windows and runs their creation handlers.
+class RecordingHost : public HeadlessHost {
+ public:
+  void Realize(Window& window) override {
+    log.push_back("realize " + std::string(WindowName(window.Id())));
+    HeadlessHost::Realize(window);
+  }
+  void Deliver(WindowId window, EventKind kind, std::string_view source, int key = 0) override {
+    if (kind == EventKind::Create) log.push_back("create " + std::string(WindowName(window)));
+    HeadlessHost::Deliver(window, kind, source, key);
+  }
+  std::vector<std::string> log;
+};
+
+TEST(WindowRegistry, startUpCreatesEveryWindowOfTheRegistryInItsOrderWithItsOwnClass) {
+  RecordingHost host;
+  Program program(host);
+  StartUp(program, host);
+  std::vector<std::string> expected;
+  for (const WindowFacts& facts : kWindowRegistry) {
+    expected.push_back("realize " + std::string(facts.className));
+    expected.push_back("create " + std::string(facts.className));
+    EXPECT_EQ(program.Get(facts.id).Id(), facts.id);
+    EXPECT_EQ(program.Get(facts.id).Layout().id, facts.id);
+    EXPECT_EQ(WindowByName(facts.className), facts.id);
+  }
+  EXPECT_EQ(host.log, expected);
+  for (const WindowFacts& facts : kWindowRegistry)
+    EXPECT_EQ(host.IsShown(facts.id), facts.id == WindowId::TMainForm) << facts.className;
+}
+
+TEST(WindowRegistry, everyMainMenuButtonOpensTheWindowItsRowNamesAndNothingElse) {
+  for (const WindowFacts& facts : kWindowRegistry) {
+    if (facts.mainMenuButton.empty()) continue;
+    HeadlessHost host;
+    Program program(host);
+    StartUp(program, host);
+    host.Click(WindowId::TMainForm, facts.mainMenuButton);
+    for (const WindowFacts& other : kWindowRegistry)
+      EXPECT_EQ(host.IsShown(other.id), other.id == facts.id)
+          << facts.mainMenuButton << " and " << other.className;
+  }
+}
+
+TEST(WindowRegistry, theCountDialogHandsTheCountToTheWindowsThatTakeOneAndNoOthers) {
+  HeadlessHost host;
+  Program program(host);
+  StartUp(program, host);
+  host.Click(WindowId::TMainForm, FactsOf(kCountTakers.front()).mainMenuButton);
+  host.Menu(kCountTakers.front(), "N8");
+  host.Type(WindowId::TFromN, "Edit1", "4");
+  host.Click(WindowId::TFromN, "Button1");
+  ASSERT_FALSE(host.TakeMessage());
+  for (const WindowFacts& facts : kWindowRegistry) {
+    const ControlState* handedOver = host.Find(facts.id, "LFromN");
+    if (facts.takesCount) {
+      ASSERT_NE(handedOver, nullptr) << facts.className;
+      EXPECT_EQ(handedOver->caption, "4") << facts.className;
+      EXPECT_EQ(host.Find(facts.id, "LabelN")->caption, "N = 4") << facts.className;
+    } else if (handedOver) {
+      EXPECT_EQ(handedOver->caption, "null") << facts.className;
+    }
+  }
+}
+
+TEST(WindowRegistry, theMenuOfADemonstrationWindowOffersTheCountOnlyWhenItTakesOne) {
+  for (WindowId id : kDemoWindows) {
+    HeadlessHost host;
+    Program program(host);
+    EXPECT_EQ(program.Get(id).Layout().Find("N8") != nullptr, FactsOf(id).takesCount)
+        << WindowName(id);
+    EXPECT_EQ(ParamsOf(id).tileCount, FactsOf(id).tileCount) << WindowName(id);
+  }
+}
+
+TEST(WindowRegistry, theCountDialogAcceptsWhatTheSmallestCountTakingBoardHolds) {
+  for (WindowId id : kCountTakers) EXPECT_GE(FactsOf(id).tileCount, kMaxElementCount);
+  EXPECT_EQ(kMaxElementCount, 15);
+  EXPECT_EQ(kBoardCapacity, 19);
+}
+
+}  // namespace
