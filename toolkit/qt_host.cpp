@@ -215,6 +215,9 @@ void QtHost::ShowModal(WindowId dialog) {
   const auto connection = QObject::connect(widget, &QtWindow::hidden, &loop, &QEventLoop::quit);
   modalLoops_.push_back(&loop);
   ShowWindow(dialog);
+  // A dialog opens with its first field ready for typing every time, not only the first time,
+  // whatever control had the focus when it closed.
+  widget->FocusFirstControl();
   if (!ended_ && widget->isVisible()) loop.exec(QEventLoop::DialogExec);
   modalLoops_.pop_back();
   QObject::disconnect(connection);

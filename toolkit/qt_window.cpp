@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QLineEdit>
 #include <utility>
 
 QtWindow::QtWindow(std::function<bool()> closeBox) : closeBox_(std::move(closeBox)) {}
@@ -23,12 +24,21 @@ void QtWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shownBefore_) return;
   shownBefore_ = true;
+  if (QWidget* first = FirstFocusable()) first->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* QtWindow::FirstFocusable() const {
   for (QWidget* widget : keyboardOrder_) {
-    if (widget->isEnabled() && widget->isVisibleTo(this)) {
-      widget->setFocus(Qt::OtherFocusReason);
-      break;
-    }
+    if (widget->isEnabled() && widget->isVisibleTo(this)) return widget;
   }
+  return nullptr;
+}
+
+void QtWindow::FocusFirstControl() {
+  QWidget* first = FirstFocusable();
+  if (first == nullptr) return;
+  first->setFocus(Qt::OtherFocusReason);
+  if (auto* edit = qobject_cast<QLineEdit*>(first)) edit->selectAll();
 }
 
 void QtWindow::hideEvent(QHideEvent* event) {

@@ -17,6 +17,9 @@ class QtWindow : public QWidget {
   // The controls in keyboard order; the first one that can take the focus gets it when the
   // window is shown for the first time.
   void SetKeyboardOrder(std::vector<QWidget*> order);
+  // Gives the focus to the first control in keyboard order that can take it; an edit field gets
+  // its whole text selected, so that typing replaces it.
+  void FocusFirstControl();
 
  signals:
   void hidden();
@@ -27,6 +30,8 @@ class QtWindow : public QWidget {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  QWidget* FirstFocusable() const;
+
   std::function<bool()> closeBox_;
   std::vector<QWidget*> keyboardOrder_;
   bool shownBefore_ = false;

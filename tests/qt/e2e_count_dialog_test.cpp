@@ -42,6 +42,57 @@ class E2eCountDialogTest : public QObject {
     QCOMPARE(session.Problems(), QStringList());
   }
 
+  // Answered with the keyboard alone: type the count, Tab to "Ok", Space. That leaves the focus
+  // on "Ok" when the dialog closes, and the next opening must still start in the field; closing
+  // with the close box must not change that either.
+  void everyOpeningOfTheDialogPutsTheKeyboardInItsFieldReadyToRetype() {
+    E2eSession session;
+    QVERIFY(session.Click(WindowId::TMainForm, "BVibor"));
+    struct Opening {
+      QString typed;
+      bool confirm;  // Tab and Space on "Ok"; otherwise the close box
+    };
+    const Opening openings[] = {{"7", true}, {"9", true}, {"5", false}, {"4", true}};
+    for (const Opening& opening : openings) {
+      QString focused;
+      QString fieldText;
+      QStringList messages;
+      auto watch = session.WhenModalShows(
+          [](QWidget* modal) { return modal->objectName() == "TFromN"; },
+          [&](QWidget* dialog) {
+            // The keys go to the control that holds the dialog's keyboard focus, as a keyboard's
+            // would. (The offscreen platform does not always report a reopened window as the
+            // application's active one, so the dialog's own focus control is asked.)
+            QWidget* keyboard =
+                QTest::qWaitForWindowExposed(dialog) ? dialog->focusWidget() : nullptr;
+            if (keyboard != nullptr) {
+              focused = keyboard->objectName();
+              QTest::keyClicks(keyboard, opening.typed);
+              fieldText = dialog->findChild<QLineEdit*>("Edit1")->text();
+              if (opening.confirm) {
+                auto boxWatch = session.WhenModalShows(E2eSession::IsMessageBox, [&](QWidget* box) {
+                  messages << E2eSession::MessageText(box);
+                  E2eSession::Dismiss(box);
+                });
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+              }
+            }
+            if (dialog->isVisible()) dialog->close();
+          });
+      QVERIFY(session.TriggerMenu(WindowId::TForm1, "N8"));
+      QCOMPARE(focused, QString("Edit1"));
+      QCOMPARE(fieldText, opening.typed);  // the typing replaced the text kept from before
+      QCOMPARE(messages, QStringList());
+      QVERIFY(!session.Top(WindowId::TFromN)->isVisible());
+      if (opening.confirm) {
+        QCOMPARE(session.Text(WindowId::TForm1, "LabelN"), "N = " + opening.typed);
+      }
+    }
+    QCOMPARE(session.Text(WindowId::TForm1, "LabelN"), QString("N = 4"));
+    QCOMPARE(session.Problems(), QStringList());
+  }
+
   void anErrorFromTheCountDialogLeavesNoTimerRunningAndTheSortStillCompletes() {
     E2eSession session;
     QVERIFY(session.Click(WindowId::TMainForm, "BitBtn5"));
