@@ -72,6 +72,14 @@ void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
   }
 }
 
+// The desktop's menu font, with every property marked as set: a font that leaves a property
+// unset inherits it from the window, whose font may be bold or large.
+QFont DesktopMenuFont() {
+  QFont font = QApplication::font("QMenuBar");
+  font.setResolveMask(QFont::AllPropertiesResolved);
+  return font;
+}
+
 }  // namespace
 
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
@@ -82,7 +90,7 @@ QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const Delive
     if (bar == nullptr) {
       bar = new QMenuBar(window);
       bar->setObjectName("MainMenu1");
-      bar->setFont(QApplication::font());  // menus use the desktop's font, not the window's
+      bar->setFont(DesktopMenuFont());
     }
     if (HasChildren(layout, row.name)) {
       QMenu* menu = bar->addMenu(ToQString(row.caption));

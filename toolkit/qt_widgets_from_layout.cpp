@@ -36,11 +36,19 @@ bool IsContainerKind(ControlKind kind) {
   return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
 }
 
-// Controls that own a native window on the original desktop are always drawn above the
-// labels and pictures beside them.
-bool IsWindowedKind(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::Edit ||
-         kind == ControlKind::RadioButton || IsContainerKind(kind);
+// How siblings stack, from the back: picture boxes, then labels, then the controls that own a
+// native window on a desktop (buttons, edit fields, radio buttons, panels, group boxes), each
+// layer in table order. The markers, brackets and comments are labels, so no tile, resting or
+// moving, ever hides them.
+int StackingLayer(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Picture:
+      return 0;
+    case ControlKind::Label:
+      return 1;
+    default:
+      return 2;
+  }
 }
 
 bool TakesFocus(ControlKind kind) {
@@ -213,8 +221,12 @@ QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& del
     if (IsWidgetKind(row.kind)) BuildControl(context, row);
     if (row.kind == ControlKind::Timer) BuildTimer(context, row);
   }
-  for (const LayoutRow& row : layout.controls) {
-    if (IsWindowedKind(row.kind)) built.controls.at(std::string(row.name)).widget->raise();
+  for (int layer : {1, 2}) {
+    for (const LayoutRow& row : layout.controls) {
+      if (IsWidgetKind(row.kind) && StackingLayer(row.kind) == layer) {
+        built.controls.at(std::string(row.name)).widget->raise();
+      }
+    }
   }
   std::vector<QWidget*> keyboardOrder;
   AppendKeyboardOrder(context, "", keyboardOrder);
