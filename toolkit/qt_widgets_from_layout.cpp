@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <stdexcept>
 
 #include "toolkit/qt_edit_limit.h"
@@ -99,7 +100,12 @@ QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget
     }
     case ControlKind::Edit: {
       auto* edit = new QLineEdit(caption, parent);
-      if (row.maxLength > 0) LimitTypedLength(edit, row.maxLength);
+      if (row.maxLength > 0) {
+        LimitTypedLength(edit, row.maxLength);
+      } else {
+        // No limit means none: the line edit's own default would cut a long paste at 32767.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+      }
       context.router.WatchEdit(edit, window);
       QObject::connect(edit, &QLineEdit::textEdited,
                        [deliver = context.deliver, window, name = std::string(row.name)] {
