@@ -10,13 +10,18 @@ namespace {
 // Where the user's settings go during this test (set before the application starts).
 QString gConfigFolder;
 
-// Sets the own row `values` in `id` through "Свой массив...", as a learner does.
+// Sets the own row `values` in `id` through "Свой массив...", as a learner does; a message box
+// on the way is a failure, noted in the session's problems and dismissed.
 void SetOwnRow(E2eSession& session, WindowId id, const QString& values) {
+  std::unique_ptr<QTimer> boxWatch;
   auto watch = session.WhenModalShows(
       [](QWidget* modal) { return modal->objectName() == "TOwnValues"; },
       [&](QWidget* dialog) {
+        boxWatch = session.WhenModalShows([](QWidget*) { return false; }, [](QWidget*) {});
         E2eSession::TypeInto(dialog->findChild<QLineEdit*>("EditValues"), values);
         QTest::mouseClick(dialog->findChild<QPushButton*>("ButtonOk"), Qt::LeftButton);
+        // Whatever went wrong, the dialog must not stay open and hold the test.
+        if (dialog->isVisible()) dialog->close();
       });
   QVERIFY(session.TriggerMenu(id, "NOwnValues"));
 }
@@ -52,6 +57,7 @@ class PaceTest : public QObject {
     QVERIFY(session.Click(WindowId::TMainForm, "BitBtn4"));
     QVERIFY(session.TriggerMenu(WindowId::TForm5, item));
     SetOwnRow(session, WindowId::TForm5, "30 10");
+    QVERIFY2(session.Problems().isEmpty(), qPrintable(session.Problems().join("; ")));
     QCOMPARE(session.Values(WindowId::TForm5), (std::vector<int>{30, 10}));
     auto* timer = session.Find<QTimer>(WindowId::TForm5, "Timer1");
     QVERIFY(timer != nullptr);

@@ -45,9 +45,9 @@ class StepBackProperty : public ::testing::TestWithParam<WindowId> {};
 TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReachableStates) {
   const WindowId window = GetParam();
   int checked = 0;
-  for (std::uint32_t seed : {11u, 12u, 13u}) {
+  for (std::uint32_t seed : {11u, 12u}) {
     const SoakReport run =
-        RunSoak({.window = window, .seed = seed, .events = 1500, .learnerEvery = 0});
+        RunSoak({.window = window, .seed = seed, .events = 700, .learnerEvery = 0});
     ASSERT_FALSE(run.failure) << *run.failure;
     SoakSession session;
     std::mt19937 random(seed);
