@@ -82,6 +82,8 @@
     if (element.classList.contains('menu-separator') || element.classList.contains('submenu')) {
       return;
     }
+    // A click on a radio button's text reaches its input as a second click; that one counts.
+    if (element.classList.contains('radio') && !(target instanceof HTMLInputElement)) return;
     closeMenus(null);
     send('click', element);
   });

@@ -109,7 +109,12 @@ std::string MenuCaption(const val& item) {
 
 void SetElementEnabled(val element, bool on) {
   const std::string tag = element["tagName"].as<std::string>();
-  if (tag == "BUTTON" || tag == "INPUT") element.set("disabled", !on);
+  if (tag == "BUTTON" || tag == "INPUT" || tag == "FIELDSET") element.set("disabled", !on);
+  // A radio button is its text with its input inside.
+  if (tag == "LABEL") {
+    val input = element.call<val>("querySelector", std::string("input"));
+    if (!input.isNull()) input.set("disabled", !on);
+  }
   if (on) {
     element.call<void>("removeAttribute", std::string("aria-disabled"));
   } else {
@@ -118,7 +123,8 @@ void SetElementEnabled(val element, bool on) {
 }
 
 void SetText(val element, std::string_view text) {
-  val span = element.call<val>("querySelector", std::string(":scope > .text"));
+  val span =
+      element.call<val>("querySelector", std::string(":scope > .text, :scope > legend > .text"));
   (span.isNull() ? element : span).set("textContent", std::string(text));
 }
 

@@ -232,6 +232,8 @@ void WebHost::SetCaption(const Control& control, std::string_view text) {
   switch (found.row->kind) {
     case ControlKind::Label:
     case ControlKind::Button:
+    case ControlKind::RadioButton:
+    case ControlKind::GroupBox:
       SetText(found.element, text);
       return;
     case ControlKind::Edit:
@@ -253,7 +255,11 @@ std::string WebHost::GetCaption(const Control& control) const {
   switch (found.row->kind) {
     case ControlKind::Label:
     case ControlKind::Button:
+    case ControlKind::RadioButton:
       return found.element["textContent"].as<std::string>();
+    case ControlKind::GroupBox:
+      return found.element.call<val>("querySelector", std::string("legend"))["textContent"]
+          .as<std::string>();
     case ControlKind::Edit:
       return found.element["value"].as<std::string>();
     case ControlKind::MenuItem:

@@ -298,6 +298,15 @@ std::optional<ControlState> WebScenarioHost::Observe(WindowId window, std::strin
       case ControlKind::Button:
         state.caption = element["textContent"].as<std::string>();
         break;
+      case ControlKind::RadioButton:
+        state.caption = element["textContent"].as<std::string>();
+        state.checked =
+            element.call<val>("querySelector", std::string("input"))["checked"].as<bool>();
+        break;
+      case ControlKind::GroupBox:
+        state.caption = element.call<val>("querySelector", std::string("legend"))["textContent"]
+                            .as<std::string>();
+        break;
       case ControlKind::Edit:
         state.caption = element["value"].as<std::string>();
         state.maxLength = std::max(0, element["maxLength"].as<int>());

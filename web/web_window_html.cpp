@@ -126,15 +126,15 @@ class WindowWriter {
                  ">";
         return;
       case ControlKind::GroupBox:
-        html_ += "<fieldset class=\"panel group\"" + common + "><legend>" +
-                 TextSpan(layout_, row) + "</legend>";
+        html_ += "<fieldset class=\"panel group\"" + common + "><legend>" + TextSpan(layout_, row) +
+                 "</legend>";
         Children(row.name, depth + 1);
         html_ += "</fieldset>";
         return;
       case ControlKind::RadioButton:
         html_ += "<label class=\"radio\"" + common + "><input type=\"radio\"" +
-                 Attribute("name", row.parent) + (row.checked ? " checked" : "") + disabled +
-                 ">" + TextSpan(layout_, row) + "</label>";
+                 Attribute("name", row.parent) + (row.checked ? " checked" : "") + disabled + ">" +
+                 TextSpan(layout_, row) + "</label>";
         return;
       case ControlKind::Timer:
       case ControlKind::MenuItem:
