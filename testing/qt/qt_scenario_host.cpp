@@ -15,6 +15,7 @@
 #include <ostream>
 #include <stdexcept>
 
+#include "board/window_registry.h"
 #include "testing/qt/qt_learner.h"
 #include "testing/qt/qt_widget_state.h"
 #include "testing/scenario_runner.h"

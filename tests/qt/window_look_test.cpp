@@ -5,12 +5,10 @@
 #include <QMenuBar>
 #include <QtTest>
 
+#include "board/window_registry.h"
 #include "tests/qt/e2e_driver.h"
 
 namespace {
-
-constexpr WindowId kDemoWindows[] = {WindowId::TForm7, WindowId::TForm1, WindowId::TForm5,
-                                     WindowId::TForm6, WindowId::TForm2, WindowId::TForm3};
 
 // Picture boxes at the back, labels in front of them, buttons, panels and edit fields in front
 // of both.
