@@ -73,6 +73,12 @@ class FourInsertions {
  public:
   void Insert(std::int32_t* a, std::size_t at, std::size_t h, std::size_t lanes) {
     const __m128i x = Load(a + at);
+    // Four already in place, the common case on ordered and reversed rows after the first
+    // passes: one comparison each and nothing written.
+    if (lanes == 4 && _mm_movemask_epi8(_mm_cmpgt_epi32(Load(a + at - h), x)) == 0) {
+      inPlace_ += 4;
+      return;
+    }
     const __m128i used = _mm_cmpgt_epi32(_mm_set1_epi32(static_cast<std::int32_t>(lanes)),
                                          _mm_setr_epi32(0, 1, 2, 3));
     __m128i moving = used;
@@ -107,14 +113,15 @@ class FourInsertions {
     _mm_store_si128(reinterpret_cast<__m128i*>(unshifted), unshifted_);
     const Count allShifts = Count{shifts[0]} + shifts[1] + shifts[2] + shifts[3];
     counts.comparisons +=
-        allShifts + Count{unshifted[0]} + unshifted[1] + unshifted[2] + unshifted[3];
-    counts.permutations += allShifts + 2 * taken_;
+        allShifts + Count{unshifted[0]} + unshifted[1] + unshifted[2] + unshifted[3] + inPlace_;
+    counts.permutations += allShifts + 2 * (taken_ + inPlace_);
   }
 
  private:
   __m128i shifts_ = _mm_setzero_si128();
   __m128i unshifted_ = _mm_setzero_si128();
   Count taken_ = 0;
+  Count inPlace_ = 0;
 };
 #endif
 
