@@ -1,7 +1,9 @@
 #include "compare/growth_chart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <random>
 
 #include "compare/counted_sorts.h"
@@ -65,4 +67,32 @@ double QuadraticGuide(double n) {
 
 double LinearithmicGuide(double n) {
   return n * std::log2(n);
+}
+
+double CountAt(const GrowthPoint& point, GrowthCount count, std::size_t method) {
+  return count == GrowthCount::Comparisons ? point.comparisons[method] : point.permutations[method];
+}
+
+GrowthAxes GrowthChartAxes(const std::vector<std::int32_t>& sizes,
+                           const std::vector<GrowthPoint>& points, GrowthCount count,
+                           bool logarithmic) {
+  double low = std::numeric_limits<double>::max();
+  double high = 1;
+  double right = 2;
+  const auto take = [&](double n, double value) {
+    if (value > 0) low = std::min(low, value);
+    high = std::max(high, value);
+    right = std::max(right, n);
+  };
+  for (const GrowthPoint& point : points) {
+    for (std::size_t m = 0; m < point.comparisons.size(); ++m)
+      take(point.n, CountAt(point, count, m));
+  }
+  for (std::int32_t n : sizes) {
+    take(n, QuadraticGuide(n));
+    take(n, LinearithmicGuide(n));
+  }
+  if (low > high) low = 1;
+  if (logarithmic) return {1, right * 1.2, std::max(0.5, low / 2), high * 2};
+  return {0, right, 0, high * 1.05};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "board/control.h"
 #include "board/growth_chart_request.h"
 
 // The data of the growth chart: for about 25 sizes n spread evenly on a logarithmic scale from 2
@@ -34,6 +35,43 @@ GrowthPoint MeasureGrowthPoint(const GrowthChartRequest& request, std::int32_t n
 // The guide curves drawn under the counts.
 double QuadraticGuide(double n);     // n(n - 1)/2
 double LinearithmicGuide(double n);  // n log2 n
+
+// Which count a chart shows.
+enum class GrowthCount { Comparisons, Permutations };
+
+// The count of the method (a row of the window, from 0) at the point.
+double CountAt(const GrowthPoint& point, GrowthCount count, std::size_t method);
+
+// What a chart's axes span.
+struct GrowthAxes {
+  double sizeMin = 0;
+  double sizeMax = 0;
+  double countMin = 0;
+  double countMax = 0;
+};
+
+// The axes of one chart: they span the methods' points found so far and the guides at every
+// size, with some room beyond; a logarithmic axis can only show what is above zero.
+GrowthAxes GrowthChartAxes(const std::vector<std::int32_t>& sizes,
+                           const std::vector<GrowthPoint>& points, GrowthCount count,
+                           bool logarithmic);
+
+// How every host draws the chart.
+struct GrowthChartLook {
+  // The methods' lines in the order of the window's rows, and the guides in grey.
+  static constexpr Rgb kMethodColors[3] = {{0, 90, 200}, {210, 60, 30}, {30, 150, 60}};
+  static constexpr Rgb kGuideColor{110, 110, 110};
+  // The axes' labels as printf formats: sizes and counts, on logarithmic and on linear axes.
+  static constexpr const char* kLogSizeLabels = "%g";
+  static constexpr const char* kLogCountLabels = "%.0e";
+  static constexpr const char* kLinearSizeLabels = "%d";
+  static constexpr const char* kLinearCountLabels = "%.3g";
+  // Minor ticks between two powers of ten; ticks along a linear axis, both ends included.
+  static constexpr int kLogMinorTicks = 8;
+  static constexpr int kLinearTicks = 5;
+  // The file a saved chart is offered under.
+  static constexpr const char* kSaveName = "growth";
+};
 
 // The chart window's texts.
 struct GrowthChartTexts {

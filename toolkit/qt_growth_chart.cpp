@@ -26,10 +26,11 @@
 namespace {
 
 using Texts = GrowthChartTexts;
+using Look = GrowthChartLook;
 
-// The methods' lines in the order of the window's rows, and the guides in grey.
-const QColor kMethodColors[] = {QColor(0, 90, 200), QColor(210, 60, 30), QColor(30, 150, 60)};
-const QColor kGuideColor(110, 110, 110);
+QColor ColorOf(Rgb color) {
+  return QColor(color.r, color.g, color.b);
+}
 
 QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen, bool markers) {
   auto* series = new QLineSeries(chart);
@@ -89,11 +90,12 @@ QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axi
   titleFont.setBold(true);
   panel.chart->setTitleFont(titleFont);
   for (std::size_t m = 0; m < panel.methods.size(); ++m)
-    panel.methods[m] = AddLine(panel.chart, QString(), QPen(kMethodColors[m], 2), true);
-  panel.quadratic =
-      AddLine(panel.chart, Texts::kQuadraticGuide, QPen(kGuideColor, 1.5, Qt::DashLine), false);
+    panel.methods[m] =
+        AddLine(panel.chart, QString(), QPen(ColorOf(Look::kMethodColors[m]), 2), true);
+  panel.quadratic = AddLine(panel.chart, Texts::kQuadraticGuide,
+                            QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashLine), false);
   panel.linearithmic = AddLine(panel.chart, Texts::kLinearithmicGuide,
-                               QPen(kGuideColor, 1.5, Qt::DashDotLine), false);
+                               QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashDotLine), false);
   // The axis titles are set with the axes (ApplyScale); the value axis keeps its own.
   panel.chart->setProperty("valueTitle", QString(axisTitle));
   panel.view = new QChartView(panel.chart, this);
@@ -165,21 +167,10 @@ void QtGrowthChart::AddPoint(std::uint64_t generation, const GrowthPoint& point)
 
 void QtGrowthChart::ApplyScale() {
   const bool logarithmic = logScale_->isChecked();
-  for (Panel& panel : panels_) {
-    // Everything the chart shows; a logarithmic axis can only show what is above zero.
-    double low = std::numeric_limits<double>::max();
-    double high = 1;
-    double right = 2;
-    const QLineSeries* shown[] = {panel.methods[0], panel.methods[1], panel.methods[2],
-                                  panel.quadratic, panel.linearithmic};
-    for (const QLineSeries* series : shown) {
-      for (const QPointF& p : series->points()) {
-        if (p.y() > 0) low = std::min(low, p.y());
-        high = std::max(high, p.y());
-        right = std::max(right, p.x());
-      }
-    }
-    if (low > high) low = 1;
+  const GrowthCount counts[] = {GrowthCount::Comparisons, GrowthCount::Permutations};
+  for (std::size_t p = 0; p < panels_.size(); ++p) {
+    Panel& panel = panels_[p];
+    const GrowthAxes span = GrowthChartAxes(sizes_, points_, counts[p], logarithmic);
     for (QAbstractAxis* axis : panel.chart->axes()) {
       panel.chart->removeAxis(axis);
       delete axis;
@@ -189,23 +180,25 @@ void QtGrowthChart::ApplyScale() {
     if (logarithmic) {
       auto* x = new QLogValueAxis;
       x->setBase(10);
-      x->setLabelFormat("%g");
-      x->setMinorTickCount(8);
-      x->setRange(1, right * 1.2);
+      x->setLabelFormat(Look::kLogSizeLabels);
+      x->setMinorTickCount(Look::kLogMinorTicks);
+      x->setRange(span.sizeMin, span.sizeMax);
       auto* y = new QLogValueAxis;
       y->setBase(10);
-      y->setLabelFormat("%.0e");
-      y->setMinorTickCount(8);
-      y->setRange(std::max(0.5, low / 2), high * 2);
+      y->setLabelFormat(Look::kLogCountLabels);
+      y->setMinorTickCount(Look::kLogMinorTicks);
+      y->setRange(span.countMin, span.countMax);
       horizontal = x;
       vertical = y;
     } else {
       auto* x = new QValueAxis;
-      x->setLabelFormat("%d");
-      x->setRange(0, right);
+      x->setLabelFormat(Look::kLinearSizeLabels);
+      x->setTickCount(Look::kLinearTicks);
+      x->setRange(span.sizeMin, span.sizeMax);
       auto* y = new QValueAxis;
-      y->setLabelFormat("%.3g");
-      y->setRange(0, high * 1.05);
+      y->setLabelFormat(Look::kLinearCountLabels);
+      y->setTickCount(Look::kLinearTicks);
+      y->setRange(span.countMin, span.countMax);
       horizontal = x;
       vertical = y;
     }
@@ -251,8 +244,8 @@ void QtGrowthChart::SaveClicked() {
   QString png = Texts::kPngFiles;
   const QString svg = Texts::kSvgFiles;
   QString chosen = png;
-  QString path = QFileDialog::getSaveFileName(this, Texts::kSaveDialog, "growth.png",
-                                              png + ";;" + svg, &chosen);
+  QString path = QFileDialog::getSaveFileName(
+      this, Texts::kSaveDialog, QString(Look::kSaveName) + ".png", png + ";;" + svg, &chosen);
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive) && !path.endsWith(".svg", Qt::CaseInsensitive))
     path += chosen == svg ? ".svg" : ".png";

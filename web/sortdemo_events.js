@@ -60,6 +60,11 @@
       Module['sortdemoMessageAnswered'](Number(ok.dataset.message));
       return;
     }
+    const chart = target.closest('.chart-window');
+    if (chart) {
+      chartClick(chart, target);
+      return;
+    }
     const closeBox = target.closest('.closebox');
     if (closeBox) {
       closeMenus(null);
@@ -86,6 +91,83 @@
     if (element.classList.contains('radio') && !(target instanceof HTMLInputElement)) return;
     closeMenus(null);
     send('click', element);
+  });
+
+  // The growth chart panel: its close box, "Сохранить..." with its choice of file, and the
+  // saving itself, which is the page's own business.
+  function chartClick(chart, target) {
+    const choices = chart.querySelector('.chart-save');
+    if (target.closest('.closebox')) {
+      Module['sortdemoChartClose']();
+      return;
+    }
+    if (target.closest('[data-name="BSave"]')) {
+      choices.hidden = !choices.hidden;
+      return;
+    }
+    const file = target.closest('[data-file]');
+    if (file) {
+      choices.hidden = true;
+      saveChart(chart.querySelector('.chart-area svg'), file.dataset.file);
+      return;
+    }
+    if (!target.closest('.chart-save')) choices.hidden = true;
+  }
+
+  function download(blob, file) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = file;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 60000);
+  }
+
+  // The chart as drawn: the picture itself for SVG, painted into a canvas of its size for PNG.
+  function saveChart(svg, file) {
+    const failed = function () { Module['sortdemoChartNotSaved'](file); };
+    if (!svg) {
+      failed();
+      return;
+    }
+    const text = '<?xml version="1.0" encoding="UTF-8"?>\n' +
+                 new XMLSerializer().serializeToString(svg);
+    const picture = new Blob([text], { type: 'image/svg+xml' });
+    if (file.endsWith('.svg')) {
+      download(picture, file);
+      return;
+    }
+    const image = new Image();
+    const source = URL.createObjectURL(picture);
+    image.onload = function () {
+      URL.revokeObjectURL(source);
+      const canvas = document.createElement('canvas');
+      canvas.width = svg.viewBox.baseVal.width;
+      canvas.height = svg.viewBox.baseVal.height;
+      const context = canvas.getContext('2d');
+      if (!context) {
+        failed();
+        return;
+      }
+      context.drawImage(image, 0, 0, canvas.width, canvas.height);
+      canvas.toBlob(function (png) {
+        if (png) download(png, file); else failed();
+      }, 'image/png');
+    };
+    image.onerror = function () {
+      URL.revokeObjectURL(source);
+      failed();
+    };
+    image.src = source;
+  }
+
+  document.addEventListener('change', function (event) {
+    const box = event.target;
+    if (box instanceof HTMLInputElement && box.closest('.chart-window') &&
+        box.dataset.name === 'CLogScale') {
+      Module['sortdemoChartScale'](box.checked);
+    }
   });
 
   document.addEventListener('mousemove', function (event) {

@@ -10,6 +10,7 @@
 #include "board/font_faces.h"
 #include "board/timer_pace.h"
 #include "board/toolkit_error.h"
+#include "board/window_registry.h"
 #include "web/web_dom.h"
 
 using emscripten::val;
@@ -107,6 +108,7 @@ WebHost::WebHost(WebHostOptions options) : options_(options) {
 }
 
 WebHost::~WebHost() {
+  chart_.reset();
   for (auto& [id, window] : windows_) {
     for (auto& [name, control] : window->controls) StopClock(control);
     window->built.element.call<void>("remove");
@@ -194,10 +196,10 @@ void WebHost::MessageAnswered(int id) {
 void WebHost::UpdateBlocking() {
   WebPage page = Page();
   for (auto& [id, window] : windows_) {
-    const bool held = ended_ || !messages_.empty() || (modal_ && *modal_ != id);
+    const bool held = ended_ || !messages_.empty() || (modal_ && *modal_ != id) || ChartShown();
     window->built.element.set("inert", held);
   }
-  page.backdrop.set("hidden", !modal_.has_value() || ended_);
+  page.backdrop.set("hidden", (!modal_.has_value() && !ChartShown()) || ended_);
   page.messages.set("hidden", messages_.empty());
   if (!messages_.empty()) {
     val button = messages_.back().element.call<val>("querySelector", std::string(".message-ok"));
@@ -500,6 +502,7 @@ void WebHost::EndProgram() {
     window->built.element.set("hidden", true);
   }
   modal_.reset();
+  if (chart_) chart_->Close();
   Page().ended.set("hidden", false);
   UpdateBlocking();
 }
@@ -535,7 +538,29 @@ void WebHost::Randomize(WindowId window) {
   Realized(window).random.seed(seed);
 }
 
-void WebHost::ShowGrowthChart(const GrowthChartRequest&) {}
+void WebHost::ShowGrowthChart(const GrowthChartRequest& request) {
+  if (!chart_) {
+    chart_ = std::make_unique<WebGrowthChart>(
+        [this] { UpdateBlocking(); }, [this](const std::string& text) { ReportError(text); });
+  }
+  chart_->Start(request);
+}
+
+bool WebHost::ChartShown() const {
+  return chart_ && chart_->IsShown();
+}
+
+void WebHost::ChartCloseInput() {
+  if (chart_ && !ended_ && messages_.empty()) chart_->Close();
+}
+
+void WebHost::ChartScaleInput(bool logarithmic) {
+  if (chart_ && !ended_) chart_->SetLogarithmic(logarithmic);
+}
+
+void WebHost::ChartNotSaved(const std::string& file) {
+  if (!ended_) ShowMessage(std::string(GrowthChartTexts::kCannotSave) + file);
+}
 
 int WebHost::RandomInt(WindowId window, int from, int to) {
   if (randomSource_) return randomSource_(window, from, to);
@@ -550,7 +575,7 @@ void WebHost::SetRandomSource(std::function<int(WindowId, int, int)> source) {
 }
 
 bool WebHost::TakesInput(WindowId window) const {
-  if (ended_ || !messages_.empty()) return false;
+  if (ended_ || !messages_.empty() || ChartShown()) return false;
   const auto found = windows_.find(window);
   return found != windows_.end() && found->second->shown && found->second->enabled &&
          (!modal_ || *modal_ == window);
@@ -623,7 +648,7 @@ val WebHost::Element(const Control& control) const {
 // The page's listeners (sortdemo_events.js) call these.
 namespace {
 
-std::optional<EventKind> InputKind(const std::string& kind) {
+std::optional<EventKind> EventFromPage(const std::string& kind) {
   if (kind == "click") return EventKind::Click;
   if (kind == "move") return EventKind::MouseMove;
   if (kind == "change") return EventKind::Change;
@@ -641,7 +666,7 @@ std::optional<WindowId> WindowFromPage(int index) {
 
 void InputFromPage(int window, const std::string& kind, const std::string& name, int key) {
   const std::optional<WindowId> id = WindowFromPage(window);
-  const std::optional<EventKind> event = InputKind(kind);
+  const std::optional<EventKind> event = EventFromPage(kind);
   if (activeHost == nullptr || !id || !event) return;
   activeHost->Input(*id, *event, name, key);
 }
@@ -654,6 +679,18 @@ void CloseBoxFromPage(int window) {
 
 void MessageAnsweredFromPage(int id) {
   if (activeHost != nullptr) activeHost->MessageAnswered(id);
+}
+
+void ChartCloseFromPage() {
+  if (activeHost != nullptr) activeHost->ChartCloseInput();
+}
+
+void ChartScaleFromPage(bool logarithmic) {
+  if (activeHost != nullptr) activeHost->ChartScaleInput(logarithmic);
+}
+
+void ChartNotSavedFromPage(const std::string& file) {
+  if (activeHost != nullptr) activeHost->ChartNotSaved(file);
 }
 
 void PictureFailedFromPage(const std::string& path) {
@@ -680,6 +717,9 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoCloseBox", &CloseBoxFromPage);
   emscripten::function("sortdemoMessageAnswered", &MessageAnsweredFromPage);
   emscripten::function("sortdemoPictureFailed", &PictureFailedFromPage);
+  emscripten::function("sortdemoChartClose", &ChartCloseFromPage);
+  emscripten::function("sortdemoChartScale", &ChartScaleFromPage);
+  emscripten::function("sortdemoChartNotSaved", &ChartNotSavedFromPage);
   emscripten::function("sortdemoPictureMissing", &PictureMissingFromPage);
   emscripten::function("sortdemoStandInFaces", &StandInFacesForPage);
 }

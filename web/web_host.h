@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board/window_host.h"
+#include "web/web_growth_chart.h"
 
 // How a web host runs. The page runs on the browser's clock; the scenario runner delivers every
 // tick itself and keeps documents from opening tabs.
@@ -64,7 +65,8 @@ class WebHost final : public WindowHost {
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
-  // The growth chart is drawn by the desktop host only; the page ignores the request.
+  // Opens the growth chart panel over the page (web_growth_chart.h), which holds every window
+  // while it is open, and starts finding the request's points.
   void ShowGrowthChart(const GrowthChartRequest& request) override;
 
   // Input from the page (the listeners of sortdemo_events.js). It reaches the window only when
@@ -73,6 +75,11 @@ class WebHost final : public WindowHost {
   // and visible.
   void Input(WindowId window, EventKind kind, std::string_view source, int key);
   void CloseBoxInput(WindowId window);
+  // The chart panel's close box, its check box "Логарифмическая шкала" and a saved file that
+  // could not be made.
+  void ChartCloseInput();
+  void ChartScaleInput(bool logarithmic);
+  void ChartNotSaved(const std::string& file);
   void MessageAnswered(int id);
   // A picture box's file failed to load after its path was set.
   void PictureFailed(const std::string& path);
@@ -92,6 +99,8 @@ class WebHost final : public WindowHost {
   // The element of a control, menu item or window; undefined for a timer.
   emscripten::val Element(const Control& control) const;
   bool HasEnded() const { return ended_; }
+  // The chart panel; null until a chart is asked for.
+  const WebGrowthChart* GrowthChart() const { return chart_.get(); }
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
   // A timer event of the browser's clock: one tick, or several at the fast pace while the timer
   // still runs.
@@ -113,6 +122,7 @@ class WebHost final : public WindowHost {
   void ReportError(const std::string& text);
   void EndProgram();
   void UpdateBlocking();
+  bool ChartShown() const;
   void StartClock(WebControl& timer, const Control& name);
 
   void StopClock(WebControl& timer);
@@ -121,6 +131,7 @@ class WebHost final : public WindowHost {
   WebHostOptions options_;
   std::map<WindowId, std::unique_ptr<WebWindow>> windows_;
   std::optional<WindowId> modal_;
+  std::unique_ptr<WebGrowthChart> chart_;
   struct Message {
     int id;
     emscripten::val element;

@@ -1,0 +1,202 @@
+#include "web/growth_chart_svg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const GrowthChartRequest kRequest{
+    .maxN = 100,
+    .kind = InputKind::Random,
+    .seed = 7,
+    .methodNames = {"1. Метод прямого выбора", "B & <b>", "3. Метод Шелла"}};
+
+GrowthChartPicture Picture(std::size_t found, bool logarithmic) {
+  GrowthChartPicture picture{.request = &kRequest, .logarithmic = logarithmic};
+  picture.sizes = GrowthSizes(kRequest.maxN);
+  for (std::size_t k = 0; k < found; ++k)
+    picture.points.push_back(MeasureGrowthPoint(kRequest, picture.sizes[k]));
+  return picture;
+}
+
+// The piece of the picture from the chart group's start to the next chart's.
+std::string ChartOf(const std::string& svg, const std::string& name) {
+  const std::size_t start = svg.find("<g class=\"chart\" data-name=\"" + name + "\"");
+  if (start == std::string::npos) return "";
+  const std::size_t end = svg.find("<g class=\"chart\"", start + 1);
+  return svg.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+struct DrawnLine {
+  std::string name;
+  std::vector<std::pair<double, double>> values;  // n, count as written in data-points
+  std::vector<std::pair<double, double>> drawn;   // x, y of the polyline
+};
+
+std::vector<DrawnLine> LinesOf(const std::string& chart) {
+  std::vector<DrawnLine> lines;
+  const std::regex series(
+      "<g class=\"series\" data-series=\"\\d\" data-name=\"([^\"]*)\" data-points=\"([^\"]*)\""
+      "[^>]*><polyline points=\"([^\"]*)\"");
+  for (auto it = std::sregex_iterator(chart.begin(), chart.end(), series);
+       it != std::sregex_iterator(); ++it) {
+    DrawnLine line{.name = (*it)[1]};
+    std::istringstream values((*it)[2]);
+    for (std::string pair; values >> pair;) {
+      const std::size_t colon = pair.find(':');
+      line.values.emplace_back(std::stod(pair.substr(0, colon)), std::stod(pair.substr(colon + 1)));
+    }
+    std::istringstream drawn((*it)[3]);
+    for (std::string pair; drawn >> pair;) {
+      const std::size_t comma = pair.find(',');
+      line.drawn.emplace_back(std::stod(pair.substr(0, comma)), std::stod(pair.substr(comma + 1)));
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> LabelsOf(const std::string& chart, const std::string& axis) {
+  const std::size_t start = chart.find("<g class=\"axis " + axis + "\"");
+  const std::string group = chart.substr(start, chart.find("</g>", start) - start);
+  std::vector<std::string> labels;
+  const std::regex text("<text [^>]*>([^<]*)</text>");
+  for (auto it = std::sregex_iterator(group.begin(), group.end(), text);
+       it != std::sregex_iterator(); ++it)
+    labels.push_back((*it)[1]);
+  return labels;
+}
+
+TEST(GrowthChartSvg, drawsBothChartsWithTheMethodsPointsFoundSoFarAndTheGuidesAtEverySize) {
+  for (std::size_t found : {std::size_t{0}, std::size_t{5}, GrowthSizes(100).size()}) {
+    const GrowthChartPicture picture = Picture(found, true);
+    const std::string svg = GrowthChartSvg(picture);
+    const GrowthCount counts[] = {GrowthCount::Comparisons, GrowthCount::Permutations};
+    const char* names[] = {"ChartComparisons", "ChartPermutations"};
+    for (int c = 0; c < 2; ++c) {
+      const std::vector<DrawnLine> lines = LinesOf(ChartOf(svg, names[c]));
+      ASSERT_EQ(lines.size(), 5u) << names[c];
+      EXPECT_EQ(lines[0].name, "1. Метод прямого выбора");
+      EXPECT_EQ(lines[1].name, "B &amp; &lt;b&gt;");
+      EXPECT_EQ(lines[2].name, "3. Метод Шелла");
+      EXPECT_EQ(lines[3].name, "n(n−1)/2");
+      EXPECT_EQ(lines[4].name, "n·log₂n");
+      for (std::size_t m = 0; m < 3; ++m) {
+        ASSERT_EQ(lines[m].values.size(), found);
+        ASSERT_EQ(lines[m].drawn.size(), found);
+        for (std::size_t k = 0; k < found; ++k) {
+          EXPECT_EQ(lines[m].values[k].first, picture.points[k].n);
+          EXPECT_DOUBLE_EQ(lines[m].values[k].second, CountAt(picture.points[k], counts[c], m));
+        }
+      }
+      for (int g = 3; g < 5; ++g) {
+        ASSERT_EQ(lines[g].values.size(), picture.sizes.size());
+        for (std::size_t k = 0; k < picture.sizes.size(); ++k) {
+          const double n = picture.sizes[k];
+          EXPECT_NEAR(lines[g].values[k].second, g == 3 ? QuadraticGuide(n) : LinearithmicGuide(n),
+                      1e-6 * (1 + n * n));
+        }
+      }
+    }
+  }
+}
+
+TEST(GrowthChartSvg, placesPointsOnLogarithmicAxesAndZeroCountsBelowThePlot) {
+  const GrowthChartPicture picture = Picture(GrowthSizes(100).size(), true);
+  const std::string chart = ChartOf(GrowthChartSvg(picture), "ChartComparisons");
+  EXPECT_NE(chart.find("data-scale=\"log\""), std::string::npos);
+  const DrawnLine quadratic = LinesOf(chart)[3];
+  // Equal ratios of n are equal steps across: the sizes grow by about the same factor.
+  const double x2 = quadratic.drawn[0].first;
+  const double x100 = quadratic.drawn.back().first;
+  for (std::size_t k = 1; k < quadratic.drawn.size(); ++k) {
+    const double n = picture.sizes[k];
+    const double expected = x2 + (x100 - x2) * std::log(n / 2) / std::log(50.0);
+    EXPECT_NEAR(quadratic.drawn[k].first, expected, 0.15) << n;
+  }
+  // Heights go by the logarithm of the count: n(n-1)/2 is 1 at n = 2 and 4950 at n = 100.
+  const double y2 = quadratic.drawn[0].second;
+  const double y100 = quadratic.drawn.back().second;
+  EXPECT_GT(y2, y100);
+  for (std::size_t k = 1; k + 1 < quadratic.drawn.size(); ++k) {
+    const double share = std::log10(QuadraticGuide(picture.sizes[k])) / std::log10(4950.0);
+    EXPECT_NEAR((y2 - quadratic.drawn[k].second) / (y2 - y100), share, 0.002) << k;
+  }
+
+  // The permutations of already ordered input are zero: drawn at one place below the plot.
+  GrowthChartRequest ascending = kRequest;
+  ascending.kind = InputKind::Ascending;
+  GrowthChartPicture ordered{.request = &ascending, .sizes = {2, 10, 100}, .logarithmic = true};
+  for (std::int32_t n : ordered.sizes) ordered.points.push_back(MeasureGrowthPoint(ascending, n));
+  const DrawnLine selection = LinesOf(ChartOf(GrowthChartSvg(ordered), "ChartPermutations"))[0];
+  ASSERT_EQ(selection.values.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(selection.values[k].second, 0);
+    EXPECT_GT(selection.drawn[k].second, 440);
+    EXPECT_FALSE(std::isnan(selection.drawn[k].second));
+  }
+}
+
+TEST(GrowthChartSvg, labelsTheAxesAsTheDesktopDoesOnBothScales) {
+  const GrowthChartPicture logarithmic = Picture(GrowthSizes(100).size(), true);
+  const std::string logChart = ChartOf(GrowthChartSvg(logarithmic), "ChartComparisons");
+  // The sizes reach 120 and the counts 2·4950: powers of ten, the counts in "%.0e".
+  EXPECT_EQ(LabelsOf(logChart, "size"),
+            (std::vector<std::string>{"1", "10", "100", "Число элементов n"}));
+  EXPECT_EQ(LabelsOf(logChart, "count"),
+            (std::vector<std::string>{"1e+00", "1e+01", "1e+02", "1e+03", "Число сравнений"}));
+
+  const GrowthChartPicture linear = Picture(GrowthSizes(100).size(), false);
+  const std::string linearChart = ChartOf(GrowthChartSvg(linear), "ChartPermutations");
+  EXPECT_NE(linearChart.find("data-scale=\"linear\""), std::string::npos);
+  EXPECT_EQ(LabelsOf(linearChart, "size"),
+            (std::vector<std::string>{"0", "25", "50", "75", "100", "Число элементов n"}));
+  const std::vector<std::string> counts = LabelsOf(linearChart, "count");
+  ASSERT_EQ(counts.size(), 6u);
+  EXPECT_EQ(counts.front(), "0");
+  // The top is 1.05 times the highest line, the quadratic guide's 4950.
+  EXPECT_EQ(counts[4], AxisLabel("%.3g", 4950 * 1.05));
+  EXPECT_EQ(counts.back(), "Число перестановок");
+  // Titles of the charts, and the picture's own title.
+  const std::string svg = GrowthChartSvg(linear);
+  EXPECT_NE(svg.find(">Сравнения</text>"), std::string::npos);
+  EXPECT_NE(svg.find(">Перестановки</text>"), std::string::npos);
+  EXPECT_NE(svg.find("<title>Рост числа операций с ростом N</title>"), std::string::npos);
+}
+
+TEST(GrowthChartSvg, ticksArePowersOfTenWithEightStepsBetweenOrEvenlySpaced) {
+  const AxisTicks log = TicksOf(0.5, 240, true);
+  EXPECT_EQ(log.major, (std::vector<double>{1, 10, 100}));
+  // 0.6 to 0.9 (above the low end), 2 to 9, 20 to 90, and 200 (below the high end).
+  EXPECT_EQ(log.minor.size(), 4u + 8 + 8 + 1);
+  EXPECT_DOUBLE_EQ(log.minor.front(), 0.6);
+  EXPECT_DOUBLE_EQ(log.minor.back(), 200);
+  EXPECT_EQ(TicksOf(1, 1000, true).major, (std::vector<double>{1, 10, 100, 1000}));
+  EXPECT_EQ(TicksOf(0, 8, false).major, (std::vector<double>{0, 2, 4, 6, 8}));
+  EXPECT_TRUE(TicksOf(5, 5, true).major.empty());
+  EXPECT_EQ(AxisLabel("%d", 24.6), "25");
+  EXPECT_EQ(AxisLabel("%.0e", 1000), "1e+03");
+  EXPECT_EQ(AxisLabel("%g", 10000), "10000");
+}
+
+TEST(GrowthChartSvg, thePanelOffersTheDesktopsControlsAndFiles) {
+  const std::string html = GrowthChartWindowHtml();
+  EXPECT_NE(html.find(">Рост числа операций с ростом N</span>"), std::string::npos);
+  EXPECT_NE(html.find("class=\"closebox\""), std::string::npos);
+  EXPECT_NE(html.find("data-name=\"Charts\""), std::string::npos);
+  EXPECT_NE(html.find("data-name=\"CLogScale\" checked"), std::string::npos);
+  EXPECT_NE(html.find("<span>Логарифмическая шкала</span>"), std::string::npos);
+  EXPECT_NE(html.find("data-name=\"BSave\" aria-haspopup=\"dialog\">Сохранить...</button>"),
+            std::string::npos);
+  EXPECT_NE(html.find("data-file=\"growth.png\">Рисунок PNG (*.png)</button>"), std::string::npos);
+  EXPECT_NE(html.find("data-file=\"growth.svg\">Рисунок SVG (*.svg)</button>"), std::string::npos);
+  EXPECT_NE(html.find(">Сохранить график</div>"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+#include "web/growth_chart_svg.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
+
+#include "web/web_window_html.h"
+
+namespace {
+
+using Look = GrowthChartLook;
+using Texts = GrowthChartTexts;
+
+constexpr double kPanelWidth = kGrowthSvgWidth / 2.0;
+// The plot area inside a panel; the rest holds the title, the labels and the legend.
+constexpr double kPlotLeft = 92;
+constexpr double kPlotTop = 50;
+constexpr double kPlotRight = kPanelWidth - 20;
+constexpr double kPlotBottom = 440;
+// Where a count of zero goes on a logarithmic axis: below the plot, out of sight, so its line
+// runs down out of the chart.
+constexpr double kBelowPlot = kPlotBottom + 40;
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  return text;
+}
+
+// Exact enough to read a count back: means of five whole counts.
+std::string Exact(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.12g", value);
+  return text;
+}
+
+std::string Color(Rgb color) {
+  return CssColor(color);
+}
+
+// Characters, not bytes, for the legend's room.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (unsigned char c : text) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+struct Frame {
+  GrowthAxes axes;
+  bool logarithmic = true;
+
+  double Position(double value, double low, double high) const {
+    if (logarithmic)
+      return (std::log10(value) - std::log10(low)) / (std::log10(high) - std::log10(low));
+    return (value - low) / (high - low);
+  }
+  double X(double n) const {
+    return kPlotLeft + Position(n, axes.sizeMin, axes.sizeMax) * (kPlotRight - kPlotLeft);
+  }
+  double Y(double count) const {
+    if (logarithmic && count <= 0) return kBelowPlot;
+    return kPlotBottom - Position(count, axes.countMin, axes.countMax) * (kPlotBottom - kPlotTop);
+  }
+};
+
+struct Line {
+  std::string name;
+  Rgb color;
+  std::string dashes;  // empty for a solid line
+  double width = 2;
+  bool markers = false;
+  std::vector<std::pair<double, double>> points;  // n, count
+};
+
+std::string Text(double x, double y, std::string_view anchor, std::string_view extra,
+                 std::string_view text) {
+  return "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" text-anchor=\"" +
+         std::string(anchor) + "\"" + std::string(extra) + ">" + EscapeHtml(text) + "</text>";
+}
+
+std::string Stroke(const Line& line) {
+  std::string stroke = " fill=\"none\" stroke=\"" + Color(line.color) + "\" stroke-width=\"" +
+                       Number(line.width) + "\"";
+  if (!line.dashes.empty()) stroke += " stroke-dasharray=\"" + line.dashes + "\"";
+  return stroke;
+}
+
+std::string Axes(const Frame& frame, const char* countTitle) {
+  std::string svg;
+  const AxisTicks sizes = TicksOf(frame.axes.sizeMin, frame.axes.sizeMax, frame.logarithmic);
+  const AxisTicks counts = TicksOf(frame.axes.countMin, frame.axes.countMax, frame.logarithmic);
+  const char* sizeFormat = frame.logarithmic ? Look::kLogSizeLabels : Look::kLinearSizeLabels;
+  const char* countFormat = frame.logarithmic ? Look::kLogCountLabels : Look::kLinearCountLabels;
+  svg += "<g class=\"grid minor\" stroke=\"rgb(236,236,236)\">";
+  for (double n : sizes.minor) {
+    const std::string x = Number(frame.X(n));
+    svg += "<line x1=\"" + x + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
+           Number(kPlotBottom) + "\"/>";
+  }
+  for (double count : counts.minor) {
+    const std::string y = Number(frame.Y(count));
+    svg += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + Number(kPlotRight) +
+           "\" y2=\"" + y + "\"/>";
+  }
+  svg += "</g><g class=\"grid major\" stroke=\"rgb(205,205,205)\">";
+  for (double n : sizes.major) {
+    const std::string x = Number(frame.X(n));
+    svg += "<line x1=\"" + x + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
+           Number(kPlotBottom) + "\"/>";
+  }
+  for (double count : counts.major) {
+    const std::string y = Number(frame.Y(count));
+    svg += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + Number(kPlotRight) +
+           "\" y2=\"" + y + "\"/>";
+  }
+  svg += "</g><rect x=\"" + Number(kPlotLeft) + "\" y=\"" + Number(kPlotTop) + "\" width=\"" +
+         Number(kPlotRight - kPlotLeft) + "\" height=\"" + Number(kPlotBottom - kPlotTop) +
+         "\" fill=\"none\" stroke=\"rgb(120,120,120)\"/>";
+  svg += "<g class=\"axis size\" font-size=\"12\">";
+  for (double n : sizes.major)
+    svg += Text(frame.X(n), kPlotBottom + 17, "middle", "", AxisLabel(sizeFormat, n));
+  svg += Text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 40, "middle",
+              " class=\"axis-title\" font-size=\"13\"", Texts::kSizeAxis);
+  svg += "</g><g class=\"axis count\" font-size=\"12\">";
+  for (double count : counts.major)
+    svg += Text(kPlotLeft - 6, frame.Y(count) + 4, "end", "", AxisLabel(countFormat, count));
+  const double middle = (kPlotTop + kPlotBottom) / 2;
+  svg += Text(
+      22, middle, "middle",
+      " class=\"axis-title\" font-size=\"13\" transform=\"rotate(-90 22 " + Number(middle) + ")\"",
+      countTitle);
+  svg += "</g>";
+  return svg;
+}
+
+std::string Series(const Frame& frame, const Line& line, int index, const std::string& clip) {
+  std::string points;
+  std::string values;
+  std::string markers;
+  for (const auto& [n, count] : line.points) {
+    const std::string x = Number(frame.X(n));
+    const std::string y = Number(frame.Y(count));
+    if (!points.empty()) points += ' ';
+    points += x + "," + y;
+    if (!values.empty()) values += ' ';
+    values += Exact(n) + ":" + Exact(count);
+    if (line.markers) {
+      markers += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"3.5\" fill=\"" + Color(line.color) +
+                 "\"/>";
+    }
+  }
+  return "<g class=\"series\" data-series=\"" + std::to_string(index) + "\" data-name=\"" +
+         EscapeHtml(line.name) + "\" data-points=\"" + values + "\" clip-path=\"url(#" + clip +
+         ")\"><polyline points=\"" + points + "\"" + Stroke(line) + "/>" + markers + "</g>";
+}
+
+// The legend under the chart: the methods on the first row, the guides on the second.
+std::string Legend(const std::vector<Line>& lines) {
+  constexpr double kSwatch = 26;
+  constexpr double kCharacter = 6.6;  // a 12-pixel character's width, about
+  constexpr double kGap = 22;
+  std::string svg = "<g class=\"legend\" font-size=\"12\">";
+  const std::array<std::pair<std::size_t, std::size_t>, 2> rows = {{{0, 3}, {3, lines.size()}}};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    const auto [first, last] = rows[row];
+    double width = 0;
+    for (std::size_t i = first; i < last; ++i)
+      width += kSwatch + 6 + Characters(lines[i].name) * kCharacter + (i + 1 < last ? kGap : 0);
+    double x = (kPanelWidth - width) / 2;
+    const double y = kPlotBottom + 72 + 22 * row;
+    for (std::size_t i = first; i < last; ++i) {
+      const Line& line = lines[i];
+      svg += "<g class=\"legend-entry\" data-series=\"" + std::to_string(i) + "\"><line x1=\"" +
+             Number(x) + "\" y1=\"" + Number(y - 4) + "\" x2=\"" + Number(x + kSwatch) +
+             "\" y2=\"" + Number(y - 4) + "\"" + Stroke(line) + "/>";
+      if (line.markers) {
+        svg += "<circle cx=\"" + Number(x + kSwatch / 2) + "\" cy=\"" + Number(y - 4) +
+               "\" r=\"3.5\" fill=\"" + Color(line.color) + "\"/>";
+      }
+      svg += Text(x + kSwatch + 6, y, "start", "", line.name) + "</g>";
+      x += kSwatch + 6 + Characters(line.name) * kCharacter + kGap;
+    }
+  }
+  return svg + "</g>";
+}
+
+std::string Panel(const GrowthChartPicture& picture, GrowthCount count, const char* name,
+                  const char* title, const char* countTitle, double offset) {
+  const Frame frame{GrowthChartAxes(picture.sizes, picture.points, count, picture.logarithmic),
+                    picture.logarithmic};
+  std::vector<Line> lines;
+  for (std::size_t m = 0; m < picture.request->methodNames.size(); ++m) {
+    Line line{
+        .name = picture.request->methodNames[m], .color = Look::kMethodColors[m], .markers = true};
+    for (const GrowthPoint& point : picture.points)
+      line.points.emplace_back(point.n, CountAt(point, count, m));
+    lines.push_back(std::move(line));
+  }
+  // The desktop's dashed and dash-dotted pens of width 1.5.
+  Line quadratic{
+      .name = Texts::kQuadraticGuide, .color = Look::kGuideColor, .dashes = "6 3", .width = 1.5};
+  Line linearithmic{.name = Texts::kLinearithmicGuide,
+                    .color = Look::kGuideColor,
+                    .dashes = "6 3 1.5 3",
+                    .width = 1.5};
+  for (std::int32_t n : picture.sizes) {
+    quadratic.points.emplace_back(n, QuadraticGuide(n));
+    linearithmic.points.emplace_back(n, LinearithmicGuide(n));
+  }
+  lines.push_back(std::move(quadratic));
+  lines.push_back(std::move(linearithmic));
+
+  const std::string clip = std::string("clip-") + name;
+  std::string svg = "<g class=\"chart\" data-name=\"" + std::string(name) + "\" data-scale=\"" +
+                    (picture.logarithmic ? "log" : "linear") + "\" transform=\"translate(" +
+                    Number(offset) + ",0)\">";
+  svg += "<clipPath id=\"" + clip + "\"><rect x=\"" + Number(kPlotLeft) + "\" y=\"" +
+         Number(kPlotTop) + "\" width=\"" + Number(kPlotRight - kPlotLeft) + "\" height=\"" +
+         Number(kPlotBottom - kPlotTop) + "\"/></clipPath>";
+  svg += Text(kPanelWidth / 2, 30, "middle",
+              " class=\"chart-title\" font-size=\"17\" font-weight=\"bold\"", title);
+  svg += Axes(frame, countTitle);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    svg += Series(frame, lines[i], static_cast<int>(i), clip);
+  svg += Legend(lines);
+  return svg + "</g>";
+}
+
+}  // namespace
+
+std::string AxisLabel(const char* format, double value) {
+  char text[64];
+  const std::string_view spec(format);
+  if (!spec.empty() && spec.back() == 'd') {
+    std::snprintf(text, sizeof text, format, static_cast<int>(std::lround(value)));
+  } else {
+    std::snprintf(text, sizeof text, format, value);
+  }
+  return text;
+}
+
+AxisTicks TicksOf(double low, double high, bool logarithmic) {
+  AxisTicks ticks;
+  if (!(low < high)) return ticks;
+  if (!logarithmic) {
+    const int count = GrowthChartLook::kLinearTicks;
+    for (int i = 0; i < count; ++i) ticks.major.push_back(low + (high - low) * i / (count - 1));
+    return ticks;
+  }
+  // A little slack, so that a power of ten at an end of the axis is not lost to rounding.
+  constexpr double kSlack = 1e-9;
+  const int first = static_cast<int>(std::floor(std::log10(low) - kSlack));
+  const int last = static_cast<int>(std::ceil(std::log10(high) + kSlack));
+  const int steps = GrowthChartLook::kLogMinorTicks + 1;
+  for (int power = first; power <= last; ++power) {
+    const double decade = std::pow(10.0, power);
+    if (decade >= low * (1 - kSlack) && decade <= high * (1 + kSlack))
+      ticks.major.push_back(decade);
+    for (int step = 2; step <= steps; ++step) {
+      const double value = decade * step;
+      if (value > low && value < high) ticks.minor.push_back(value);
+    }
+  }
+  return ticks;
+}
+
+std::string GrowthChartSvg(const GrowthChartPicture& picture) {
+  std::string svg =
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"growth-chart\" viewBox=\"0 0 " +
+      std::to_string(kGrowthSvgWidth) + " " + std::to_string(kGrowthSvgHeight) + "\" width=\"" +
+      std::to_string(kGrowthSvgWidth) + "\" height=\"" + std::to_string(kGrowthSvgHeight) +
+      "\" font-family=\"'Liberation Sans', sans-serif\" role=\"img\" aria-label=\"" +
+      EscapeHtml(Texts::kCaption) + "\"><title>" + EscapeHtml(Texts::kCaption) +
+      "</title><rect width=\"100%\" height=\"100%\" fill=\"white\"/>";
+  svg += Panel(picture, GrowthCount::Comparisons, "ChartComparisons", Texts::kComparisonsTitle,
+               Texts::kComparisonsAxis, 0);
+  svg += Panel(picture, GrowthCount::Permutations, "ChartPermutations", Texts::kPermutationsTitle,
+               Texts::kPermutationsAxis, kPanelWidth);
+  return svg + "</svg>";
+}
+
+std::string GrowthChartWindowHtml() {
+  const std::string name = Look::kSaveName;
+  const auto saveButton = [&](const char* text, const char* extension) {
+    return "<button type=\"button\" class=\"chart-button\" data-file=\"" +
+           EscapeHtml(name + extension) + "\">" + EscapeHtml(text) + "</button>";
+  };
+  return "<div class=\"titlebar\"><span class=\"title\">" + EscapeHtml(Texts::kCaption) +
+         "</span><button type=\"button\" class=\"closebox\" aria-label=\"Закрыть\">\u2715</button>"
+         "</div><div class=\"chart-area\" data-name=\"Charts\"></div>"
+         "<div class=\"chart-controls\"><label class=\"chart-check\"><input type=\"checkbox\" "
+         "data-name=\"CLogScale\" checked> <span>" +
+         EscapeHtml(Texts::kLogScale) +
+         "</span></label><span class=\"chart-save-place\"><button type=\"button\" "
+         "class=\"chart-button\" data-name=\"BSave\" aria-haspopup=\"dialog\">" +
+         EscapeHtml(Texts::kSave) +
+         "</button><div class=\"chart-save\" role=\"dialog\" aria-label=\"" +
+         EscapeHtml(Texts::kSaveDialog) + "\" hidden><div class=\"chart-save-title\">" +
+         EscapeHtml(Texts::kSaveDialog) + "</div>" + saveButton(Texts::kPngFiles, ".png") +
+         saveButton(Texts::kSvgFiles, ".svg") + "</div></span></div>";
+}
