@@ -129,18 +129,21 @@ TEST(GrowthChartSvg, placesPointsOnLogarithmicAxesAndZeroCountsBelowThePlot) {
     EXPECT_NEAR((y2 - quadratic.drawn[k].second) / (y2 - y100), share, 0.002) << k;
   }
 
-  // The permutations of already ordered input are zero: drawn at one place below the plot.
-  GrowthChartRequest ascending = kRequest;
-  ascending.kind = InputKind::Ascending;
-  GrowthChartPicture ordered{.request = &ascending, .sizes = {2, 10, 100}, .logarithmic = true};
-  for (std::int32_t n : ordered.sizes) ordered.points.push_back(MeasureGrowthPoint(ascending, n));
-  const DrawnLine selection = LinesOf(ChartOf(GrowthChartSvg(ordered), "ChartPermutations"))[0];
-  ASSERT_EQ(selection.values.size(), 3u);
-  for (std::size_t k = 0; k < 3; ++k) {
-    EXPECT_EQ(selection.values[k].second, 0);
-    EXPECT_GT(selection.drawn[k].second, 440);
-    EXPECT_FALSE(std::isnan(selection.drawn[k].second));
+  // A count of zero has no place on a logarithmic axis: its point goes below the plot, out of
+  // sight, and its line runs down out of the chart.
+  GrowthChartPicture zeros{.request = &kRequest, .sizes = {2, 10, 100}, .logarithmic = true};
+  for (std::int32_t n : zeros.sizes) {
+    zeros.points.push_back({.n = n, .comparisons = {1, 1, 1}, .permutations = {0, double(n), 0}});
   }
+  const std::vector<DrawnLine> lines = LinesOf(ChartOf(GrowthChartSvg(zeros), "ChartPermutations"));
+  for (std::size_t m : {std::size_t{0}, std::size_t{2}}) {
+    ASSERT_EQ(lines[m].drawn.size(), 3u);
+    for (const auto& [x, y] : lines[m].drawn) {
+      EXPECT_GT(y, 440);
+      EXPECT_TRUE(std::isfinite(x) && std::isfinite(y));
+    }
+  }
+  for (const auto& [x, y] : lines[1].drawn) EXPECT_LE(y, 440);
 }
 
 TEST(GrowthChartSvg, labelsTheAxesAsTheDesktopDoesOnBothScales) {

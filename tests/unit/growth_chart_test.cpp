@@ -103,6 +103,34 @@ TEST(GrowthChart, guidesAreTheQuadraticAndTheLinearithmicCurves) {
   EXPECT_DOUBLE_EQ(LinearithmicGuide(2), 2);
 }
 
+// Both hosts put their axes where this says: around every line drawn so far, with room beyond
+// its ends; a logarithmic axis from the smallest count above zero.
+TEST(GrowthChart, axesSpanTheGuidesAndThePointsFoundSoFarOnBothScales) {
+  const std::vector<std::int32_t> sizes = {2, 10, 100};
+  GrowthPoint small{.n = 10, .comparisons = {45, 20, 30}, .permutations = {0, 0, 4}};
+  GrowthPoint large{.n = 100, .comparisons = {4950, 600, 900}, .permutations = {0, 8000, 300}};
+  // Before any point: the guides alone, n(n-1)/2 from 1 at n = 2 up to 4950 at n = 100.
+  const GrowthAxes guides = GrowthChartAxes(sizes, {}, GrowthCount::Comparisons, true);
+  EXPECT_DOUBLE_EQ(guides.sizeMin, 1);
+  EXPECT_DOUBLE_EQ(guides.sizeMax, 120);
+  EXPECT_DOUBLE_EQ(guides.countMin, 0.5);
+  EXPECT_DOUBLE_EQ(guides.countMax, 9900);
+  // A count above the guides raises the top; zero counts do not lower the bottom.
+  const GrowthAxes log = GrowthChartAxes(sizes, {small, large}, GrowthCount::Permutations, true);
+  EXPECT_DOUBLE_EQ(log.countMax, 16000);
+  EXPECT_DOUBLE_EQ(log.countMin, 0.5);
+  const GrowthAxes linear =
+      GrowthChartAxes(sizes, {small, large}, GrowthCount::Permutations, false);
+  EXPECT_DOUBLE_EQ(linear.sizeMin, 0);
+  EXPECT_DOUBLE_EQ(linear.sizeMax, 100);
+  EXPECT_DOUBLE_EQ(linear.countMin, 0);
+  EXPECT_DOUBLE_EQ(linear.countMax, 8000 * 1.05);
+  // Sizes beyond the guides' (a point of a larger chart) widen the size axis too.
+  EXPECT_DOUBLE_EQ(GrowthChartAxes({2}, {large}, GrowthCount::Comparisons, false).sizeMax, 100);
+  EXPECT_EQ(CountAt(large, GrowthCount::Comparisons, 2), 900);
+  EXPECT_EQ(CountAt(large, GrowthCount::Permutations, 1), 8000);
+}
+
 // The comparison window on the headless host asks for the chart of the typed count and the
 // checked kind, with its rows' names; a count it refuses asks for nothing.
 TEST(GrowthChart, theComparisonWindowAsksForTheChartOfItsCountAndKind) {
