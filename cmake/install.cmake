@@ -10,7 +10,8 @@ set(SORTDEMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 # unpacked package) still works; the folder is never taken from the environment.
 file(RELATIVE_PATH SORTDEMO_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_PREFIX}/${SORTDEMO_DATA_DIR}")
-set_source_files_properties(${CMAKE_SOURCE_DIR}/toolkit/qt_data_files.cpp PROPERTIES
+set_source_files_properties(${CMAKE_SOURCE_DIR}/toolkit/qt_data_files.cpp
+  TARGET_DIRECTORY qthost PROPERTIES
   COMPILE_DEFINITIONS "SORTDEMO_DATA_FROM_BINARY=\"${SORTDEMO_DATA_FROM_BINARY}\"")
 
 install(TARGETS sortdemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

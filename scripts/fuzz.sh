@@ -9,12 +9,14 @@ cd "$(dirname "$0")/.."
 
 build_dir=${1:-build-fuzz}
 seconds=${FUZZ_SECONDS:-60}
-mkdir -p "$build_dir"
 fuzzer="$build_dir/jpeg_loader_fuzz"
 
-clang++ -std=c++20 -g -O1 -Wall -Wextra -I. \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer \
-  fuzz/jpeg_loader_fuzz.cpp toolkit/jpeg_loader.cpp -ljpeg -o "$fuzzer"
+# The fuzz target is a CMake target of its own (SORTDEMO_FUZZ, clang only); nothing else is built.
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DSORTDEMO_FUZZ=ON -DSORTDEMO_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build_dir" --target jpeg_loader_fuzz
 
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
