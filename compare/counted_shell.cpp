@@ -73,14 +73,14 @@ class FourInsertions {
  public:
   void Insert(std::int32_t* a, std::size_t at, std::size_t h, std::size_t lanes) {
     const __m128i x = Load(a + at);
-    // Four already in place, the common case on ordered and reversed rows after the first
-    // passes: one comparison each and nothing written.
-    if (lanes == 4 && _mm_movemask_epi8(_mm_cmpgt_epi32(Load(a + at - h), x)) == 0) {
-      inPlace_ += 4;
-      return;
-    }
     const __m128i used = _mm_cmpgt_epi32(_mm_set1_epi32(static_cast<std::int32_t>(lanes)),
                                          _mm_setr_epi32(0, 1, 2, 3));
+    // All of them already in place, the common case on ordered and reversed rows after the
+    // first passes: one comparison each and nothing written.
+    if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi32(Load(a + at - h), x), used)) == 0) {
+      inPlace_ += static_cast<Count>(lanes);
+      return;
+    }
     __m128i moving = used;
     __m128i shifts = _mm_setzero_si128();
     std::size_t hole = at;
