@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "toolkit/qt_data_files.h"
+#include "toolkit/qt_focus_frame_style.h"
 #include "toolkit/qt_growth_chart.h"
 #include "toolkit/qt_text.h"
 
@@ -63,7 +64,9 @@ QtHost::QtHost(QtHostOptions options)
           [this](WindowId window, EventKind kind, std::string_view source, int key) {
             Deliver(window, kind, source, key);
           })),
-      pace_(PaceFromName(UserSettings().value(kPaceKey).toString())) {}
+      pace_(PaceFromName(UserSettings().value(kPaceKey).toString())) {
+  InstallFocusFrameStyle();
+}
 
 QtHost::~QtHost() {
   ended_ = true;  // nothing reaches the windows' logic while the widgets go away

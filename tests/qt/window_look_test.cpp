@@ -1,6 +1,8 @@
 // What the learner sees of every window of the real program on the Qt host, beyond texts and
 // positions: which control is drawn in front of which, and the menu font.
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -62,6 +64,22 @@ QString Describe(const QFont& font) {
       .arg(font.pointSizeF())
       .arg(font.bold() ? " bold" : "")
       .arg(font.italic() ? " italic" : "");
+}
+
+// The outer ring of an edit field's image, `width` pixels wide: its frame, where the text and
+// the blinking caret never are.
+QImage FrameRing(const QImage& image, int width) {
+  QImage ring = image.convertToFormat(QImage::Format_ARGB32);
+  for (int y = width; y < ring.height() - width; ++y) {
+    for (int x = width; x < ring.width() - width; ++x) ring.setPixel(x, y, 0);
+  }
+  return ring;
+}
+
+// How the control looks: a button or radio button whole, an edit field by its frame.
+QImage Look(QWidget* control) {
+  const QImage image = control->grab().toImage();
+  return qobject_cast<QLineEdit*>(control) != nullptr ? FrameRing(image, 2) : image;
 }
 
 }  // namespace
@@ -132,6 +150,44 @@ class WindowLookTest : public QObject {
     host.SetVisible(mark, true);
     const QImage with = panel->grab(tile->geometry()).toImage();
     QVERIFY2(with != without, "the bracket is hidden behind the tile");
+  }
+
+  // A learner who works with the keyboard sees which button Enter or Space presses and which
+  // field takes the typing, in every window, from its first showing on.
+  void everyFocusedButtonAndEditFieldIsDrawnDifferentlyFromAnUnfocusedOne() {
+    E2eSession session;
+    QtHost& host = session.Host();
+    int edits = 0;
+    for (WindowId id : kCreationOrder) {
+      host.ShowWindow(id);
+      if (FactsOf(id).demonstration) QVERIFY(session.TriggerMenu(id, "N2"));  // steps enabled
+      QWidget* top = session.Top(id);
+      top->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(top));
+      QList<QWidget*> controls;
+      for (QWidget* control : top->findChildren<QWidget*>()) {
+        const bool kind = qobject_cast<QAbstractButton*>(control) != nullptr ||
+                          qobject_cast<QLineEdit*>(control) != nullptr;
+        if (kind && control->isVisible() && control->isEnabled() &&
+            control->focusPolicy() != Qt::NoFocus) {
+          controls << control;
+        }
+      }
+      QVERIFY2(!controls.isEmpty(), WindowName(id).data());
+      for (QWidget* control : controls) {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        const QImage unfocused = Look(control);
+        control->setFocus(Qt::OtherFocusReason);
+        QVERIFY(control->hasFocus());
+        const QImage focused = Look(control);
+        const QString where = QStringLiteral("%1 %2 shows no focus")
+                                  .arg(WindowName(id).data(), control->objectName());
+        QVERIFY2(focused != unfocused, qPrintable(where));
+        if (qobject_cast<QLineEdit*>(control) != nullptr) ++edits;
+      }
+      host.HideWindow(id);
+    }
+    QCOMPARE(edits, 3);  // the count dialog, the comparison window, the own row dialog
   }
 
   void everyMenuBarUsesTheDesktopsMenuFontWhateverTheWindowsFont() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style with the keyboard focus always shown, as a desktop program shows it:
+// a dotted frame inside the focused button or radio button from a window's first showing on, not
+// only after the Tab key was used. The base style already outlines a focused edit field;
+// everything else it draws unchanged.
+class QtFocusFrameStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  explicit QtFocusFrameStyle(const QString& baseStyle);
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget = nullptr) const override;
+};
+
+// Puts the focus-showing style on the application, over the style it has; once per application.
+void InstallFocusFrameStyle();
