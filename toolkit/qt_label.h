@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QSize>
+#include <optional>
 
 // A transparent one-line label. One that sizes itself to its text follows every caption change;
 // one of fixed size keeps its layout box but grows where a substituted face is wider, so that
-// its text is never clipped.
+// its text is never clipped. A text that would then run past the inner edge of the label's panel
+// is drawn in a narrower width of the same font, just narrow enough to end inside it; the label
+// never moves.
 class QtLabel : public QLabel {
  public:
   QtLabel(const QString& caption, QSize layoutSize, bool autoSize, bool centred, QWidget* parent);
@@ -15,6 +19,10 @@ class QtLabel : public QLabel {
   void Fit();
 
  private:
+  // The room from the label's left edge to the inside of its parent's right edge.
+  int RoomToTheRight() const;
+
   QSize layoutSize_;
   bool autoSize_;
+  std::optional<QFont> fullWidthFont_;  // the font the label was given before its first fitting
 };

@@ -1,16 +1,105 @@
-// Every text of every layout fits its window with the installed fonts that stand in for the
-// layouts' faces: a substitute that is too wide would cut off captions and the banner.
+// Every text of every layout, and every text the windows show while they run, fits its box with
+// the installed fonts that stand in for the layouts' faces: a substitute that is too wide would
+// cut off captions, comments and the banner.
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QtTest>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "board/board_params.h"
+#include "board/window_registry.h"
 #include "shell/program.h"
+#include "testing/headless_host.h"
 #include "toolkit/qt_fonts.h"
 #include "toolkit/qt_host.h"
 #include "toolkit/qt_text.h"
+
+namespace {
+
+// Every caption the windows' logic sets, by window and control.
+class CaptionRecorder : public HeadlessHost {
+ public:
+  using Texts = std::map<std::pair<WindowId, std::string>, std::set<std::string>>;
+
+  void SetCaption(const Control& control, std::string_view text) override {
+    HeadlessHost::SetCaption(control, text);
+    texts_[{control.window, control.name}].emplace(text);
+  }
+  const Texts& Recorded() const { return texts_; }
+
+ private:
+  Texts texts_;
+};
+
+// A learner who sorts the row to the banner: points at every button and panel before each click
+// (some windows explain a button when the mouse rests on it), clicks the enabled step buttons in
+// turn and answers the questions of "Проверь себя", right and wrong alternately. Returns whether
+// the banner came up.
+bool SortToTheBanner(HeadlessHost& host, WindowId id) {
+  const WindowLayout& layout = host.WindowOf(id)->Layout();
+  for (int round = 0; round < 4000; ++round) {
+    if (host.Settle()) return false;
+    for (const LayoutRow& row : layout.controls) {
+      const bool pointable = row.kind == ControlKind::Button || row.kind == ControlKind::Panel;
+      if (pointable && host.TakesInput(id, row.name)) host.Hover(id, row.name);
+    }
+    if (host.Find(id, "LRezultVibor")->visible) return true;
+    if (host.TakesInput(id, "BYes")) {
+      host.Click(id, round % 2 == 0 ? "BYes" : "BNo");
+      continue;
+    }
+    bool clicked = false;
+    for (const StepButton& button : ParamsOf(id).stepButtons) {
+      if (!clicked && host.TakesInput(id, button.name)) {
+        host.Click(id, button.name);
+        clicked = true;
+      }
+    }
+    if (!clicked) return false;
+  }
+  return false;
+}
+
+// The widest line of the text in the font.
+int TextWidth(const QFont& font, const QString& text) {
+  const QFontMetrics metrics(font);
+  int widest = 0;
+  for (const QString& line : text.split('\n')) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  return widest;
+}
+
+// Why the control does not show its text whole, or an empty text.
+QString Misfit(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const int width = TextWidth(label->font(), label->text());
+    if (width > label->contentsRect().width()) {
+      return QStringLiteral("%1 px in a %2 px label").arg(width).arg(label->contentsRect().width());
+    }
+    const QRect inside = label->parentWidget()->contentsRect();
+    if (label->geometry().right() > inside.right()) {
+      return QStringLiteral("the label ends at %1, its panel's inside at %2")
+          .arg(label->geometry().right())
+          .arg(inside.right());
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    const int width = TextWidth(button->font(), button->text());
+    if (width > button->width()) {
+      return QStringLiteral("%1 px on a %2 px button").arg(width).arg(button->width());
+    }
+  }
+  return {};
+}
+
+}  // namespace
 
 class LayoutFitTest : public QObject {
   Q_OBJECT
@@ -53,6 +142,57 @@ class LayoutFitTest : public QObject {
       }
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
+  }
+
+  // Comments, markers, counters and questions change with every step: two-digit indices and
+  // values, the longest comments, the verdicts of "Проверь себя". The texts are gathered from
+  // whole sorts of every demonstration window at its largest row on the headless host, then set
+  // on the real widgets.
+  void everyTextTheWindowsShowWhileSortingFitsItsBox() {
+    CaptionRecorder recorder;
+    {
+      Program program(recorder);
+      StartUp(program, recorder);
+      for (WindowId id : kDemoWindows) {
+        recorder.Click(WindowId::TMainForm, FactsOf(id).mainMenuButton);
+        QVERIFY2(recorder.IsShown(id), WindowName(id).data());
+        QCOMPARE(recorder.WindowOf(id)->Values().size(), std::size_t(FactsOf(id).tileCount));
+        for (const char* row : {"N2", "N2", "NDescending", "NFewDistinct", "NCheck", "N2",
+                                "NDescending", "NAscending"}) {
+          if (std::string_view(row) == "NCheck") {
+            recorder.Menu(id, "NCheck");  // the following rows are sorted answering questions
+            continue;
+          }
+          recorder.Menu(id, row);
+          const QString where = QStringLiteral("%1 after %2").arg(WindowName(id).data(), row);
+          QVERIFY2(SortToTheBanner(recorder, id), qPrintable(where));
+        }
+        recorder.Menu(id, "N3");  // back to the main menu
+      }
+    }
+
+    QtHost host;
+    Program program(host);
+    StartUp(program, host);
+    QStringList misfits;
+    int checked = 0;
+    for (const auto& [control, texts] : recorder.Recorded()) {
+      const auto& [id, name] = control;
+      host.ShowWindow(id);
+      QWidget* widget = host.WindowWidget(id)->findChild<QWidget*>(ToQString(name));
+      if (widget == nullptr) continue;  // the window's own title
+      for (const std::string& text : texts) {
+        host.SetCaption(Control(id, name), text);
+        if (const QString why = Misfit(widget); !why.isEmpty()) {
+          misfits << QStringLiteral("%1 %2 \"%3\": %4")
+                         .arg(WindowName(id).data(), ToQString(name), ToQString(text), why);
+        }
+        ++checked;
+      }
+      host.HideWindow(id);
+    }
+    QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
+    QVERIFY(checked > 1000);
   }
 };
 
