@@ -1,18 +1,21 @@
-// soak --window W --seed S [--seed S ...] [--events N] [--verbose]: randomized runs of the
-// program on the headless host. A failing run prints its seed, the broken invariant and its
-// events as scenario lines; the same command with that seed replays it.
+// soak --window W --seed S [--seed S ...] [--events N] [--learner-every N] [--learner-clicks N]
+//      [--verbose]: randomized runs of the program on the headless host. A failing run prints
+// its seed, what went wrong and a scenario file of its lines: `scenario FILE` replays it line
+// for line, and the `expect` lines at its end hold where the replay reaches the state in which
+// the soak found the failure.
 
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "testing/soak_run.h"
+#include "tests/soak/soak_run.h"
 
 namespace {
 
 int Usage() {
-  std::cerr << "usage: soak --window W --seed S [--seed S ...] [--events N] [--verbose]\n";
+  std::cerr << "usage: soak --window W --seed S [--seed S ...] [--events N] [--learner-every N]"
+               " [--learner-clicks N] [--verbose]\n";
   return 2;
 }
 
@@ -41,6 +44,10 @@ int main(int argc, char** argv) {
       seeds.push_back(static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10)));
     } else if (arg == "--events" && hasValue) {
       options.events = std::atoi(argv[++i]);
+    } else if (arg == "--learner-every" && hasValue) {
+      options.learnerEvery = std::atoi(argv[++i]);
+    } else if (arg == "--learner-clicks" && hasValue) {
+      options.learnerClickLimit = std::atoi(argv[++i]);
     } else if (arg == "--verbose") {
       verbose = true;
     } else {
@@ -48,7 +55,9 @@ int main(int argc, char** argv) {
     }
   }
   const std::optional<WindowId> window = WindowByName(windowName);
-  if (!window || seeds.empty()) return Usage();
+  if (!window || seeds.empty() || options.events < 0 || options.learnerEvery < 0 ||
+      options.learnerClickLimit < 0)
+    return Usage();
   options.window = *window;
 
   int failed = 0;
@@ -57,14 +66,16 @@ int main(int argc, char** argv) {
     const SoakReport report = RunSoak(options);
     if (!report.failure) {
       std::cout << "soak --window " << windowName << " --seed " << seed << ": "
-                << report.trace.size() << " events held\n";
+                << report.trace.size() << " lines held\n";
       if (verbose) PrintCoverage(report);
       continue;
     }
     ++failed;
-    std::cout << "FAILED: soak --window " << windowName << " --seed " << seed << "\n  "
-              << *report.failure << "\n# the events, as a scenario:\n";
-    for (const SoakEvent& event : report.trace) std::cout << ScenarioLine(event) << "\n";
+    std::cout << "FAILED: soak --window " << windowName << " --seed " << seed << " --events "
+              << options.events << " --learner-every " << options.learnerEvery
+              << " --learner-clicks " << options.learnerClickLimit << "\n  " << *report.failure
+              << "\n# the run as a scenario, replayed by `scenario FILE`:\n"
+              << ReplayScenario(report) << "# end of the scenario\n";
   }
   std::cout << seeds.size() - failed << " passed, " << failed << " failed\n";
   return failed == 0 ? 0 : 1;

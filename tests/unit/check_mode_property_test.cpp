@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "board/board_params.h"
-#include "testing/soak_event.h"
-#include "testing/soak_run.h"
-#include "testing/soak_watch.h"
+#include "tests/soak/soak_run.h"
+#include "tests/soak/soak_session.h"
 
 namespace {
 
@@ -59,11 +58,12 @@ TEST_P(CheckModeProperty, answeringLeavesEveryWindowAsTheNormalModesClickFromThe
     SoakSession checked;
     std::set<WindowId> modeOn;
     std::mt19937 random(seed);
-    for (const SoakEvent& event : run.trace) {
-      normal.Apply(event);
-      checked.Apply(event);
+    for (const std::string& line : run.trace) {
+      const SoakLine event = ParseSoakLine(line);
+      normal.Run(event);
+      checked.Run(event);
       HeadlessHost& host = checked.Host();
-      if (event.action == SoakAction::Start) modeOn.clear();
+      if (event.command.action == Action::Start) modeOn.clear();
       for (WindowId w : kDemoWindows) {
         if (host.IsRealized(w) && host.TakesInput(w) && !modeOn.contains(w)) {
           host.Menu(w, "NCheck");
@@ -78,7 +78,7 @@ TEST_P(CheckModeProperty, answeringLeavesEveryWindowAsTheNormalModesClickFromThe
       }
       for (WindowId w : kDemoWindows) {
         ASSERT_EQ(StateApartFromCheck(host, w), StateApartFromCheck(normal.Host(), w))
-            << WindowName(w) << ", seed " << seed << ", after " << ScenarioLine(event);
+            << WindowName(w) << ", seed " << seed << ", after " << line;
       }
       ASSERT_EQ(host.Messages(), normal.Host().Messages());
     }

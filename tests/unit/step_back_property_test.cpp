@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "board/demo_window.h"
-#include "testing/soak_event.h"
-#include "testing/soak_run.h"
-#include "testing/soak_watch.h"
+#include "tests/soak/soak_run.h"
+#include "tests/soak/soak_session.h"
 
 namespace {
 
@@ -51,8 +50,8 @@ TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReacha
     ASSERT_FALSE(run.failure) << *run.failure;
     SoakSession session;
     std::mt19937 random(seed);
-    for (const SoakEvent& event : run.trace) {
-      session.Apply(event);
+    for (const std::string& line : run.trace) {
+      session.Run(line);
       HeadlessHost& host = session.Host();
       if (host.Ended() || !host.IsRealized(window) || !host.TakesInput(window)) continue;
       std::vector<std::string> steps;
@@ -70,7 +69,7 @@ TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReacha
       ASSERT_EQ(Demo(host, window).StepsKept(), kept + 1);
       host.Menu(window, "NStepBack");
       ASSERT_EQ(HostState(host, window), before)
-          << "seed " << seed << ", step " << step << ", trace event " << ScenarioLine(event);
+          << "seed " << seed << ", step " << step << ", trace event " << line;
       ASSERT_TRUE(Demo(host, window).SameState(Demo(host, window).Snapshot(), snapshot))
           << "seed " << seed << ", step " << step;
       ASSERT_EQ(Demo(host, window).StepsKept(), kept);

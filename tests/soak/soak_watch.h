@@ -8,7 +8,7 @@
 #include "board/window_id.h"
 #include "board/window_registry.h"
 #include "testing/headless_host.h"
-#include "testing/soak_event.h"
+#include "testing/scenario_line.h"
 
 // What a learner would notice going wrong, checked after every event of a randomized run:
 // error reports the program does not mean to show, a new array that leaves an animation running
@@ -18,9 +18,9 @@
 class SoakWatch {
  public:
   // Remembers what the event will find: whether a new array will reach its window.
-  void Before(const HeadlessHost& host, const SoakEvent& event);
+  void Before(const HeadlessHost& host, const ScenarioCommand& command);
   // Takes the message boxes the event showed and checks every invariant; the first one broken.
-  std::optional<std::string> After(HeadlessHost& host, const SoakEvent& event);
+  std::optional<std::string> After(HeadlessHost& host, const ScenarioCommand& command);
 
   // Whether the learner has made an array in the window since the program started.
   bool ArrayDrawn(WindowId window) const;

@@ -1,4 +1,4 @@
-#include "testing/soak_watch.h"
+#include "tests/soak/soak_watch.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,17 +102,17 @@ void SoakWatch::Forget(const HeadlessHost& host) {
   }
 }
 
-void SoakWatch::Before(const HeadlessHost& host, const SoakEvent& event) {
+void SoakWatch::Before(const HeadlessHost& host, const ScenarioCommand& command) {
   newArrayFor_.reset();
-  if (event.action == SoakAction::Menu && event.name == "N2" &&
-      host.TakesInput(event.window, "N2")) {
-    newArrayFor_ = event.window;
+  if (command.action == Action::Menu && command.name == "N2" &&
+      host.TakesInput(command.window, "N2")) {
+    newArrayFor_ = command.window;
   }
 }
 
-std::optional<std::string> SoakWatch::After(HeadlessHost& host, const SoakEvent& event) {
+std::optional<std::string> SoakWatch::After(HeadlessHost& host, const ScenarioCommand& command) {
   if (std::optional<std::string> broken = CheckMessages(host)) return broken;
-  if (event.action == SoakAction::Start) Forget(host);
+  if (command.action == Action::Start) Forget(host);
   if (boards_.empty() || host.Ended()) return std::nullopt;
 
   for (WindowId window : kDemoWindows) {

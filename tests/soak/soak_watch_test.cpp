@@ -1,10 +1,10 @@
-#include "testing/soak_watch.h"
+#include "tests/soak/soak_watch.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "testing/soak_event.h"
+#include "tests/soak/soak_session.h"
 
 namespace {
 
@@ -12,23 +12,21 @@ namespace {
 class SoakWatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::vector<int> descending = {50, 45, 40, 35, 30, 25, 20, 15, 10, 9, 8, 7, 6, 5, 4};
-    Run({.action = SoakAction::Start});
-    Run({.action = SoakAction::Values, .window = WindowId::TForm1, .values = descending});
-    Run({.action = SoakAction::Click, .window = WindowId::TMainForm, .name = "BVibor"});
-    ASSERT_FALSE(Run({.action = SoakAction::Menu, .window = WindowId::TForm1, .name = "N2"}));
+    Run("start");
+    Run("values TForm1 50 45 40 35 30 25 20 15 10 9 8 7 6 5 4");
+    Run("click TMainForm BVibor");
+    ASSERT_FALSE(Run("menu TForm1 N2"));
   }
 
-  std::optional<std::string> Run(const SoakEvent& event) {
-    watch.Before(session.Host(), event);
-    session.Apply(event);
-    return watch.After(session.Host(), event);
+  std::optional<std::string> Run(const std::string& line) {
+    const SoakLine parsed = ParseSoakLine(line);
+    watch.Before(session.Host(), parsed.command);
+    session.Run(parsed);
+    return watch.After(session.Host(), parsed.command);
   }
 
   // An event that reaches no handler, after which the watch looks at the state again.
-  std::optional<std::string> Look() {
-    return Run({.action = SoakAction::Hover, .window = WindowId::TForm1, .name = "Panel1"});
-  }
+  std::optional<std::string> Look() { return Run("hover TForm1 Panel1"); }
 
   Control Ctl(std::string_view name) { return Control(WindowId::TForm1, std::string(name)); }
 
@@ -37,8 +35,8 @@ class SoakWatchTest : public ::testing::Test {
 };
 
 TEST_F(SoakWatchTest, AStepOfTheMethodBreaksNoInvariant) {
-  EXPECT_FALSE(Run({.action = SoakAction::Click, .window = WindowId::TForm1, .name = "BBegin"}));
-  EXPECT_FALSE(Run({.action = SoakAction::Settle}));
+  EXPECT_FALSE(Run("click TForm1 BBegin"));
+  EXPECT_FALSE(Run("settle"));
   EXPECT_TRUE(watch.ArrayDrawn(WindowId::TForm1));
 }
 
@@ -77,16 +75,15 @@ TEST_F(SoakWatchTest, TheProgramsOwnErrorReportsAreAccepted) {
 }
 
 TEST_F(SoakWatchTest, ATimerLeftRunningByANewArrayIsReported) {
-  ASSERT_FALSE(Run({.action = SoakAction::Click, .window = WindowId::TForm1, .name = "BBegin"}));
+  ASSERT_FALSE(Run("click TForm1 BBegin"));
   session.Host().SetTimerEnabled(Ctl("Timer1"), true);
   // The window's new array stops its timers, so the check is made with the timer started
   // again by hand after it, as a faulty new array would leave it.
-  watch.Before(session.Host(),
-               {.action = SoakAction::Menu, .window = WindowId::TForm1, .name = "N2"});
-  session.Apply({.action = SoakAction::Menu, .window = WindowId::TForm1, .name = "N2"});
+  const SoakLine newArray = ParseSoakLine("menu TForm1 N2");
+  watch.Before(session.Host(), newArray.command);
+  session.Run(newArray);
   session.Host().SetTimerEnabled(Ctl("Timer1"), true);
-  const std::optional<std::string> broken = watch.After(
-      session.Host(), {.action = SoakAction::Menu, .window = WindowId::TForm1, .name = "N2"});
+  const std::optional<std::string> broken = watch.After(session.Host(), newArray.command);
   ASSERT_TRUE(broken);
   EXPECT_NE(broken->find("Timer1 still running after a new array"), std::string::npos) << *broken;
 }

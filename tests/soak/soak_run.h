@@ -7,21 +7,27 @@
 #include <vector>
 
 #include "board/window_id.h"
-#include "testing/soak_event.h"
 
 struct SoakOptions {
   WindowId window =
       WindowId::TForm1;  // the window the run is about (TMainForm, TFromN: navigation)
   std::uint32_t seed = 1;
   int events = 6000;
-  // A learner is sent to the banner from a replayed copy of the run every so many events.
+  // Every so many events a learner is sent to the banner, in a copy of the run as it stands;
+  // 0: never.
   int learnerEvery = 1500;
   int learnerClickLimit = 4000;
 };
 
 struct SoakReport {
   std::optional<std::string> failure;
-  std::vector<SoakEvent> trace;  // up to and including the failing event
+  // The run's scenario lines, up to and including the failing one (when the learner failed,
+  // then a comment and the lines of the learner's side trip).
+  std::vector<std::string> trace;
+  // Where the failure was found by a check of the soak's own: the windows as `expect` lines,
+  // which a replay of the trace reaches exactly. Empty when the failing line itself is one the
+  // scenario runner stops at.
+  std::vector<std::string> stateFound;
   // Step button and dialog clicks that were delivered, by "window control".
   std::map<std::string, int> delivered;
   // How often each visible state of the run's window was reached: enabled step buttons,
@@ -32,5 +38,8 @@ struct SoakReport {
   int messages = 0;
 };
 
-// One seeded run: the same options give the same events and the same outcome.
+// One seeded run: the same options give the same lines and the same outcome.
 SoakReport RunSoak(const SoakOptions& options);
+
+// A failed run as a scenario file: the failure as a comment, the lines, then the state found.
+std::string ReplayScenario(const SoakReport& report);
