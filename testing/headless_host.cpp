@@ -1,6 +1,5 @@
 #include "testing/headless_host.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "board/toolkit_error.h"
@@ -46,6 +45,8 @@ void HeadlessHost::Realize(Window& window) {
   self.top = layout.top;
   state.controls.push_back(std::move(self));
   for (const LayoutRow& row : layout.controls) state.controls.push_back(StateFromLayout(row));
+  for (std::size_t n = 0; n < state.controls.size(); ++n)
+    state.byName.emplace(state.controls[n].name, n);
   windows_.emplace(id, std::move(state));
 }
 
@@ -76,13 +77,12 @@ HeadlessHost::WindowState& HeadlessHost::Realized(WindowId window) {
 
 const ControlState& HeadlessHost::StateOf(const Control& control) const {
   const WindowState& window = Realized(control.window);
-  auto it = std::find_if(window.controls.begin(), window.controls.end(),
-                         [&](const ControlState& c) { return c.name == control.name; });
-  if (it == window.controls.end()) {
+  auto place = window.byName.find(control.name);
+  if (place == window.byName.end()) {
     throw std::logic_error(std::string(WindowName(control.window)) + " has no control \"" +
                            control.name + "\"");
   }
-  return *it;
+  return window.controls[place->second];
 }
 
 ControlState& HeadlessHost::StateOf(const Control& control) {
@@ -245,10 +245,8 @@ const Window* HeadlessHost::WindowOf(WindowId window) const {
 const ControlState* HeadlessHost::Find(WindowId window, std::string_view name) const {
   auto it = windows_.find(window);
   if (it == windows_.end()) return nullptr;
-  for (const ControlState& state : it->second.controls) {
-    if (state.name == name) return &state;
-  }
-  return nullptr;
+  auto place = it->second.byName.find(name);
+  return place == it->second.byName.end() ? nullptr : &it->second.controls[place->second];
 }
 
 bool HeadlessHost::IsShown(WindowId window) const {

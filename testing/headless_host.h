@@ -115,6 +115,8 @@ class HeadlessHost : public WindowHost, public ScenarioHost {
     bool shown = false;
     // The window itself first, then the layout's rows in order.
     std::vector<ControlState> controls;
+    // Where each name first stands in `controls`: every check of a long run looks names up.
+    std::map<std::string, std::size_t, std::less<>> byName;
   };
 
   const WindowState& Realized(WindowId window) const;
