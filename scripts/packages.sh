@@ -7,7 +7,7 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt
   qt6-svg-dev libgl-dev libjpeg62-turbo-dev "${FONT_PACKAGES[@]}" xdg-utils)
 # Also: the install and package checks (validators, dpkg-shlibdeps, lintian).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
-  desktop-file-utils appstream dpkg-dev lintian x11-utils)
+  desktop-file-utils appstream dpkg-dev lintian x11-utils libxcb1-dev)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
 # its tests drive Debian's Chromium, headless, from node.
 WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35 fonts-comfortaa)

@@ -70,6 +70,7 @@ QtHost::QtHost(QtHostOptions options)
 
 QtHost::~QtHost() {
   ended_ = true;  // nothing reaches the windows' logic while the widgets go away
+  lateBuilds_.reset();
   windows_.clear();
 }
 
@@ -84,18 +85,49 @@ void QtHost::Realize(Window& window) {
   }
   auto realized = std::make_unique<RealizedWindow>();
   realized->window = &window;
-  realized->built = BuildWindow(
-      window.Layout(),
-      [this](WindowId target, EventKind kind, std::string_view source, int key) {
-        if (kind == EventKind::Tick) {
-          DeliverTicks(target, source);
-        } else {
-          Deliver(target, kind, source, key);
-        }
-      },
-      *router_, [this, id] { return HandleCloseBox(id); });
+  realized->built = BuildWindowFrame(window.Layout(), EventDeliverer(),
+                                     [this, id] { return HandleCloseBox(id); });
   ApplyPace(realized->built);
   windows_[id] = std::move(realized);
+  creationOrder_.push_back(id);
+  if (options_.buildAtRealize) BuildContents(id);
+}
+
+DeliverFunction QtHost::EventDeliverer() {
+  return [this](WindowId target, EventKind kind, std::string_view source, int key) {
+    if (kind == EventKind::Tick) {
+      DeliverTicks(target, source);
+    } else {
+      Deliver(target, kind, source, key);
+    }
+  };
+}
+
+void QtHost::BuildContents(WindowId window) {
+  RealizedWindow& realized = Realized(window);
+  if (realized.contentsBuilt) return;
+  BuildWindowContents(realized.window->Layout(), EventDeliverer(), *router_, realized.built);
+  realized.contentsBuilt = true;
+  realized.pending.ApplyAll();  // now on the widgets
+}
+
+void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
+  if (lateBuilds_ != nullptr) return;
+  lateBuilds_ = std::make_unique<QTimer>();
+  lateBuilds_->setSingleShot(true);
+  lateBuilds_->setInterval(0);
+  QObject::connect(lateBuilds_.get(), &QTimer::timeout, [this] { BuildNextUnbuiltWindow(); });
+  QObject::connect(shown, &QtWindow::painted, lateBuilds_.get(), qOverload<>(&QTimer::start),
+                   Qt::SingleShotConnection);
+}
+
+void QtHost::BuildNextUnbuiltWindow() {
+  for (WindowId id : creationOrder_) {
+    if (Realized(id).contentsBuilt) continue;
+    BuildContents(id);
+    lateBuilds_->start();  // the next one at the next turn, so that input is never kept waiting
+    return;
+  }
 }
 
 void QtHost::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
@@ -166,7 +198,14 @@ QtHost::RealizedWindow& QtHost::Realized(WindowId window) const {
 
 QWidget* QtHost::WindowWidget(WindowId window) const {
   const auto found = windows_.find(window);
-  return found == windows_.end() ? nullptr : found->second->built.window.get();
+  if (found == windows_.end()) return nullptr;
+  // Whoever reaches for the widgets finds them all, as if they had been built at start-up.
+  const_cast<QtHost*>(this)->BuildContents(window);
+  return found->second->built.window.get();
+}
+
+bool QtHost::HasBuiltControls(WindowId window) const {
+  return Realized(window).contentsBuilt;
 }
 
 const Window* QtHost::WindowOf(WindowId window) const {
@@ -175,7 +214,9 @@ const Window* QtHost::WindowOf(WindowId window) const {
 }
 
 void QtHost::ShowWindow(WindowId window) {
-  QWidget* widget = Realized(window).built.window.get();
+  BuildContents(window);
+  QtWindow* widget = Realized(window).built.window.get();
+  if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
   widget->raise();
   widget->activateWindow();

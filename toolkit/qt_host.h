@@ -11,9 +11,12 @@
 
 #include "board/timer_pace.h"
 #include "board/window_host.h"
+#include "toolkit/qt_pending_controls.h"
 #include "toolkit/qt_widgets_from_layout.h"
 
 class QEventLoop;
+class QPixmap;
+class QTimer;
 class QtGrowthChart;
 
 // What a QtHost takes from its surroundings.
@@ -24,6 +27,11 @@ struct QtHostOptions {
   // Where random draws come from when set (a test's scripted values); Randomize then leaves it
   // alone. Unset: each window draws from its own generator, seeded from the clock.
   std::function<int(WindowId window, int from, int to)> draw;
+  // Whether every window's widgets are built as it is realized. Otherwise only the windows' frames
+  // and timers are: a window's widgets and menus are built when it is first shown, or, for the
+  // windows still hidden, one by one after the first shown window has painted, so that the main
+  // menu window appears as soon as it can. Either way a window looks and behaves the same.
+  bool buildAtRealize = false;
 };
 
 // The program's windows on Qt Widgets. Every event reaches a handler through Deliver, which
@@ -67,8 +75,11 @@ class QtHost final : public WindowHost {
   int RandomInt(WindowId window, int from, int to) override;
   void ShowGrowthChart(const GrowthChartRequest& request) override;
 
-  // The top-level widget of a realized window; nullptr before Realize.
+  // The top-level widget of a realized window with all its controls, built now if they were not
+  // yet; nullptr before Realize.
   QWidget* WindowWidget(WindowId window) const;
+  // Whether the window's widgets and menus have been built.
+  bool HasBuiltControls(WindowId window) const;
   // The growth chart window; nullptr until a chart is first asked for.
   QtGrowthChart* GrowthChart() const { return growthChart_.get(); }
   // The window realized under that id; nullptr before Realize.
@@ -82,9 +93,27 @@ class QtHost final : public WindowHost {
     QtBuiltWindow built;
     std::mt19937 random;
     bool closing = false;
+    bool contentsBuilt = false;
+    QtPendingControls pending;  // what the logic did to its controls before they were built
   };
 
   RealizedWindow& Realized(WindowId window) const;
+  // The layout row of a control of the window; throws for a name the window does not have.
+  const LayoutRow& RowOf(const Control& control) const;
+  // Whether a change of the control must wait for its widget: true for the widgets and menu
+  // items of a window not built yet (its timers exist from the start).
+  bool Pending(const Control& control) const;
+  QtPendingControls& PendingOf(const Control& control) const;
+  const LayoutRow& PendingWidgetRow(const Control& control) const;
+  void SetPixmap(const Control& pictureBox, const QPixmap& pixmap);
+  // Builds the window's widgets and menus if they are not yet, and makes the changes kept for
+  // them.
+  void BuildContents(WindowId window);
+  // Delivers the events of the window's widgets and timers: a timer event is DeliverTicks.
+  DeliverFunction EventDeliverer();
+  // After `shown` first paints, builds the windows still unbuilt, one per turn of the event loop.
+  void BuildTheOthersAfterPainting(QtWindow* shown);
+  void BuildNextUnbuiltWindow();
   const QtControl& Find(const Control& control) const;
   QWidget* WidgetOf(const Control& control) const;
   void Dispatch(const std::function<void()>& run);
@@ -100,6 +129,8 @@ class QtHost final : public WindowHost {
   std::map<WindowId, std::unique_ptr<RealizedWindow>> windows_;
   std::vector<QEventLoop*> modalLoops_;
   std::unique_ptr<QtGrowthChart> growthChart_;
+  std::unique_ptr<QTimer> lateBuilds_;   // builds the hidden windows after the first paint
+  std::vector<WindowId> creationOrder_;  // the windows in the order they were realized
   bool errorBoxOpen_ = false;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

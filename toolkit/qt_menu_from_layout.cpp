@@ -82,6 +82,13 @@ QFont DesktopMenuFont() {
 
 }  // namespace
 
+bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row) {
+  // Marks are set on the plain items of a menu: not on the menu bar's own items, separators or
+  // submenus.
+  return row.kind == ControlKind::MenuItem && row.mark != MenuMark::None && !row.parent.empty() &&
+         row.caption != "-" && !HasChildren(layout, row.name);
+}
+
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
                        QtControlTable& controls) {
   QMenuBar* bar = nullptr;

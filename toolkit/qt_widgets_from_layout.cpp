@@ -11,6 +11,7 @@
 #include <climits>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "toolkit/qt_edit_limit.h"
 #include "toolkit/qt_fonts.h"
@@ -169,15 +170,17 @@ QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int dep
   return widget;
 }
 
-void BuildTimer(const BuildContext& context, const LayoutRow& row) {
-  auto* timer = new QTimer(context.built.window.get());
+void BuildTimer(const WindowLayout& layout, const DeliverFunction& deliver, QtBuiltWindow& built,
+                const LayoutRow& row) {
+  auto* timer = new QTimer(built.window.get());
   timer->setObjectName(ToQString(row.name));
   timer->setInterval(std::max(row.intervalMs, kShortestTimerIntervalMs));
   timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
   QObject::connect(timer, &QTimer::timeout,
-                   [deliver = context.deliver, window = context.layout.id,
-                    name = std::string(row.name)] { deliver(window, EventKind::Tick, name, 0); });
-  context.built.controls[std::string(row.name)] = QtControl{.row = &row, .timer = timer};
+                   [deliver, window = layout.id, name = std::string(row.name)] {
+                     deliver(window, EventKind::Tick, name, 0);
+                   });
+  built.controls[std::string(row.name)] = QtControl{.row = &row, .timer = timer};
 }
 
 // The focusable controls whose parent is `parent`, in keyboard order; a panel stands for the
@@ -203,14 +206,24 @@ void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
 
 }  // namespace
 
-QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& deliver,
-                          QtInputRouter& router, std::function<bool()> closeBox) {
+QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
+                               std::function<bool()> closeBox) {
   QtBuiltWindow built;
   built.window = std::make_unique<QtWindow>(std::move(closeBox));
   QtWindow* window = built.window.get();
   window->setObjectName(ToQString(WindowName(layout.id)));
   window->setWindowTitle(ToQString(layout.caption));
   if (layout.hasIcon) window->setWindowIcon(ProgramIcon());
+  window->move(layout.left, layout.top);
+  for (const LayoutRow& row : layout.controls) {
+    if (row.kind == ControlKind::Timer) BuildTimer(layout, deliver, built, row);
+  }
+  return built;
+}
+
+void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
+                         QtInputRouter& router, QtBuiltWindow& built) {
+  QtWindow* window = built.window.get();
   window->setFont(MakeFont(layout.font));
 
   QMenuBar* menuBar = BuildMenuBar(layout, window, deliver, built.controls);
@@ -220,12 +233,10 @@ QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& del
   client->setObjectName("clientArea");
   client->setGeometry(0, menuHeight, layout.clientWidth, layout.clientHeight);
   window->setFixedSize(layout.clientWidth, layout.clientHeight + menuHeight);
-  window->move(layout.left, layout.top);
 
   const BuildContext context{layout, deliver, router, built, client};
   for (const LayoutRow& row : layout.controls) {
     if (IsWidgetKind(row.kind)) BuildControl(context, row);
-    if (row.kind == ControlKind::Timer) BuildTimer(context, row);
   }
   for (int layer : {1, 2}) {
     for (const LayoutRow& row : layout.controls) {
@@ -237,5 +248,4 @@ QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& del
   std::vector<QWidget*> keyboardOrder;
   AppendKeyboardOrder(context, "", keyboardOrder);
   window->SetKeyboardOrder(std::move(keyboardOrder));
-  return built;
 }

@@ -29,11 +29,19 @@ struct QtBuiltWindow {
   QtControlTable controls;
 };
 
-// Builds a window, hidden, from its layout: the menu bar, the controls at their layout places
-// and the timers (stopped), each named after its layout row, with their events routed to
-// `deliver`. `closeBox` handles the window's close box (see QtWindow).
-QtBuiltWindow BuildWindow(const WindowLayout& layout, const DeliverFunction& deliver,
-                          QtInputRouter& router, std::function<bool()> closeBox);
+// Builds a window, hidden, from its layout, in two parts. The frame is the top-level widget with
+// its title, icon and place, and the timers (stopped). `closeBox` handles the window's close box
+// (see QtWindow).
+QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
+                               std::function<bool()> closeBox);
+// The contents are the menu bar and the controls at their layout places, in the frame, which
+// then takes its size. Every timer, widget and menu item is named after its layout row, with its
+// events routed to `deliver`.
+void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
+                         QtInputRouter& router, QtBuiltWindow& built);
+
+// Whether BuildMenuBar makes this menu item one with a check or radio mark.
+bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);
 
 // Builds the menu bar of a layout's menu items into `window`; nullptr when it has none.
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,

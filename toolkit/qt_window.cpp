@@ -45,3 +45,8 @@ void QtWindow::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
   if (!event->spontaneous()) emit hidden();  // minimizing is no hiding
 }
+
+void QtWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  emit painted();
+}

@@ -23,11 +23,14 @@ class QtWindow : public QWidget {
 
  signals:
   void hidden();
+  // After every paint of the window's own area.
+  void painted();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QWidget* FirstFocusable() const;

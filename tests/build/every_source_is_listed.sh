@@ -27,7 +27,7 @@ done
 check testing/CMakeLists.txt testing/qt/*.cpp testing/qt/*.h
 check tests/CMakeLists.txt tests/unit/*.cpp tests/qt/*_test.cpp tests/soak/*.cpp tests/scenarios/*.scn \
   tests/scenario_faults/*.scn
-check benchmarks/CMakeLists.txt benchmarks/*.cpp
+check benchmarks/CMakeLists.txt benchmarks/*.cpp benchmarks/startup/*.cpp
 check web/CMakeLists.txt web/*.cpp
 [ "$missing" -eq 0 ] && echo "every source file is listed"
 exit "$missing"
