@@ -96,14 +96,12 @@ QStringList Describe(const QWidget* window) {
   return lines;
 }
 
-// The window shown by its host, as the screen would show it, then hidden again.
+// The window shown by its host, as the screen shows it.
 QImage ShownPixels(QtHost& host, WindowId id) {
   host.ShowWindow(id);
   QWidget* window = host.WindowWidget(id);
   if (!QTest::qWaitForWindowExposed(window)) return {};
-  const QImage pixels = window->grab().toImage();
-  host.HideWindow(id);
-  return pixels;
+  return window->grab().toImage();
 }
 
 // Delivers the ticks of the window's running timers until none runs, as a learner who waits
@@ -120,6 +118,27 @@ bool SettleAnimations(QtHost& host, const Window& window) {
     host.Deliver(window.Id(), EventKind::Tick, running->name);
   }
   return false;
+}
+
+// A window as the learner first sees it, in a program of its own.
+struct Look {
+  QImage pixels;
+  QStringList description;
+  bool builtWhenFirstShown = false;  // its widgets did not exist until then
+};
+
+Look LookOf(bool buildAtRealize, WindowId id, const QStringList& clicksWhileHidden) {
+  Run run(buildAtRealize);
+  Look look;
+  for (const QString& click : clicksWhileHidden) {
+    run.host->Deliver(id, EventKind::Click, click.toStdString());
+    if (!SettleAnimations(*run.host, run.program->Get(id))) return look;
+  }
+  look.builtWhenFirstShown = !run.host->HasBuiltControls(id);
+  if (id != WindowId::TMainForm) run.host->HideWindow(WindowId::TMainForm);
+  look.pixels = ShownPixels(*run.host, id);
+  look.description = Describe(run.host->WindowWidget(id));
+  return look;
 }
 
 int DifferingPixels(const QImage& a, const QImage& b) {
@@ -177,23 +196,15 @@ class LateBuildTest : public QObject {
     QFETCH(int, window);
     QFETCH(QStringList, clicksWhileHidden);
     const auto id = static_cast<WindowId>(window);
-    Run early(true);
-    Run late(false);
-    for (Run* run : {&early, &late}) {
-      for (const QString& click : clicksWhileHidden) {
-        run->host->Deliver(id, EventKind::Click, click.toStdString());
-        QVERIFY(SettleAnimations(*run->host, run->program->Get(id)));
-      }
-    }
-    if (id != WindowId::TMainForm) QVERIFY(!late.host->HasBuiltControls(id));
-    for (Run* run : {&early, &late}) run->host->HideWindow(WindowId::TMainForm);
-
-    const QImage earlyPixels = ShownPixels(*early.host, id);
-    const QImage latePixels = ShownPixels(*late.host, id);
-    QVERIFY(!earlyPixels.isNull());
-    QCOMPARE(Describe(late.host->WindowWidget(id)), Describe(early.host->WindowWidget(id)));
-    QVERIFY2(latePixels == earlyPixels,
-             qPrintable(QString("%1 pixels differ").arg(DifferingPixels(latePixels, earlyPixels))));
+    const Look early = LookOf(true, id, clicksWhileHidden);
+    const Look late = LookOf(false, id, clicksWhileHidden);
+    QVERIFY(!early.builtWhenFirstShown);
+    QCOMPARE(late.builtWhenFirstShown, id != WindowId::TMainForm);
+    QVERIFY(!early.pixels.isNull());
+    QCOMPARE(late.description, early.description);
+    QVERIFY2(
+        late.pixels == early.pixels,
+        qPrintable(QString("%1 pixels differ").arg(DifferingPixels(late.pixels, early.pixels))));
   }
 
   void callsOnControlsBeforeTheirWidgetsExistAreAllApplied() {
