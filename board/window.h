@@ -34,6 +34,21 @@ class Window {
   BoardView& view_;
 };
 
+// Runs a window's close handler for a close box or a close request. `closing` belongs to the
+// host's record of the window: a handler that closes its own window again does not run twice,
+// and an error in the handler leaves the window open (the error goes on to the host).
+inline void RunCloseHandler(Window& window, bool& closing) {
+  if (closing) return;
+  closing = true;
+  try {
+    window.Handle(EventKind::Close, "", 0);
+  } catch (...) {
+    closing = false;
+    throw;
+  }
+  closing = false;
+}
+
 // One row of a window's binding table: (control, event) to handler.
 template <class W>
 struct Binding {

@@ -229,16 +229,7 @@ void QtHost::HideWindow(WindowId window) {
 void QtHost::CloseWindow(WindowId window) {
   RealizedWindow& realized = Realized(window);
   // A close handler that closes its own window again only hides it.
-  if (!realized.closing) {
-    realized.closing = true;
-    try {
-      realized.window->Handle(EventKind::Close, "", 0);
-    } catch (...) {
-      realized.closing = false;
-      throw;  // an error in the close handler leaves the window open
-    }
-    realized.closing = false;
-  }
+  RunCloseHandler(*realized.window, realized.closing);
   HideWindow(window);
   if (window == WindowId::TMainForm) EndProgram();
 }

@@ -92,28 +92,24 @@ std::string Axes(const Frame& frame, const char* countTitle) {
   const AxisTicks counts = TicksOf(frame.axes.countMin, frame.axes.countMax, frame.logarithmic);
   const char* sizeFormat = frame.logarithmic ? Look::kLogSizeLabels : Look::kLinearSizeLabels;
   const char* countFormat = frame.logarithmic ? Look::kLogCountLabels : Look::kLinearCountLabels;
+  // One set of grid lines: upright ones at the sizes, level ones at the counts.
+  const auto gridLines = [&](const std::vector<double>& atSizes,
+                             const std::vector<double>& atCounts) {
+    for (double n : atSizes) {
+      const std::string x = Number(frame.X(n));
+      svg += "<line x1=\"" + x + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
+             Number(kPlotBottom) + "\"/>";
+    }
+    for (double count : atCounts) {
+      const std::string y = Number(frame.Y(count));
+      svg += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + Number(kPlotRight) +
+             "\" y2=\"" + y + "\"/>";
+    }
+  };
   svg += "<g class=\"grid minor\" stroke=\"rgb(236,236,236)\">";
-  for (double n : sizes.minor) {
-    const std::string x = Number(frame.X(n));
-    svg += "<line x1=\"" + x + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
-           Number(kPlotBottom) + "\"/>";
-  }
-  for (double count : counts.minor) {
-    const std::string y = Number(frame.Y(count));
-    svg += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + Number(kPlotRight) +
-           "\" y2=\"" + y + "\"/>";
-  }
+  gridLines(sizes.minor, counts.minor);
   svg += "</g><g class=\"grid major\" stroke=\"rgb(205,205,205)\">";
-  for (double n : sizes.major) {
-    const std::string x = Number(frame.X(n));
-    svg += "<line x1=\"" + x + "\" y1=\"" + Number(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
-           Number(kPlotBottom) + "\"/>";
-  }
-  for (double count : counts.major) {
-    const std::string y = Number(frame.Y(count));
-    svg += "<line x1=\"" + Number(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + Number(kPlotRight) +
-           "\" y2=\"" + y + "\"/>";
-  }
+  gridLines(sizes.major, counts.major);
   svg += "</g><rect x=\"" + Number(kPlotLeft) + "\" y=\"" + Number(kPlotTop) + "\" width=\"" +
          Number(kPlotRight - kPlotLeft) + "\" height=\"" + Number(kPlotBottom - kPlotTop) +
          "\" fill=\"none\" stroke=\"rgb(120,120,120)\"/>";
@@ -231,8 +227,8 @@ std::string Panel(const GrowthChartPicture& picture, GrowthCount count, const ch
 
 std::string AxisLabel(const char* format, double value) {
   char text[64];
-  const std::string_view spec(format);
-  if (!spec.empty() && spec.back() == 'd') {
+  const std::string_view pattern(format);
+  if (!pattern.empty() && pattern.back() == 'd') {
     std::snprintf(text, sizeof text, format, static_cast<int>(std::lround(value)));
   } else {
     std::snprintf(text, sizeof text, format, value);

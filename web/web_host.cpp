@@ -477,16 +477,7 @@ void WebHost::HideWindow(WindowId window) {
 void WebHost::CloseWindow(WindowId window) {
   WebWindow& realized = Realized(window);
   // A close handler that closes its own window again only hides it.
-  if (!realized.closing) {
-    realized.closing = true;
-    try {
-      realized.window->Handle(EventKind::Close, "", 0);
-    } catch (...) {
-      realized.closing = false;
-      throw;  // an error in the close handler leaves the window open
-    }
-    realized.closing = false;
-  }
+  RunCloseHandler(*realized.window, realized.closing);
   HideWindow(window);
   if (window == WindowId::TMainForm) EndProgram();
 }
