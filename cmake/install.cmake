@@ -4,17 +4,28 @@ include(GNUInstallDirs)
 
 set(SORTDEMO_APP_ID "org.sortdemo.sortdemo")
 set(SORTDEMO_DATA_DIR "${CMAKE_INSTALL_DATADIR}/sortdemo")
+# The chart module is private to the program: in the multiarch library folder's sortdemo/ where
+# the platform has one, the usual place for a package's own modules.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  set(SORTDEMO_MODULE_DIR "lib/${CMAKE_LIBRARY_ARCHITECTURE}/sortdemo")
+else()
+  set(SORTDEMO_MODULE_DIR "${CMAKE_INSTALL_LIBDIR}/sortdemo")
+endif()
 set(SORTDEMO_ICON_SIZES 16 22 24 32 48 64 128 256)
 
-# The installed program finds its data from its own location, so an install moved elsewhere (an
-# unpacked package) still works; the folder is never taken from the environment.
+# The installed program finds its data and its chart module from its own location, so an install
+# moved elsewhere (an unpacked package) still works; the folders are never taken from the
+# environment.
 file(RELATIVE_PATH SORTDEMO_DATA_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
      "${CMAKE_INSTALL_PREFIX}/${SORTDEMO_DATA_DIR}")
+file(RELATIVE_PATH SORTDEMO_MODULES_FROM_BINARY "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_PREFIX}/${SORTDEMO_MODULE_DIR}")
 set_source_files_properties(${CMAKE_SOURCE_DIR}/toolkit/qt_data_files.cpp
   TARGET_DIRECTORY qthost PROPERTIES
-  COMPILE_DEFINITIONS "SORTDEMO_DATA_FROM_BINARY=\"${SORTDEMO_DATA_FROM_BINARY}\"")
+  COMPILE_DEFINITIONS "SORTDEMO_DATA_FROM_BINARY=\"${SORTDEMO_DATA_FROM_BINARY}\";SORTDEMO_MODULES_FROM_BINARY=\"${SORTDEMO_MODULES_FROM_BINARY}\"")
 
 install(TARGETS sortdemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS growthchart LIBRARY DESTINATION ${SORTDEMO_MODULE_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images ${CMAKE_SOURCE_DIR}/assets/Help
         DESTINATION ${SORTDEMO_DATA_DIR})
 

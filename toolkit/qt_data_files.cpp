@@ -5,6 +5,9 @@
 #ifndef SORTDEMO_DATA_FROM_BINARY
 #define SORTDEMO_DATA_FROM_BINARY "../share/sortdemo"
 #endif
+#ifndef SORTDEMO_MODULES_FROM_BINARY
+#define SORTDEMO_MODULES_FROM_BINARY "../lib/sortdemo"
+#endif
 
 namespace {
 
@@ -26,6 +29,14 @@ bool IsFile(const std::filesystem::path& path) {
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder) {
   if (executableFolder.empty()) return {};
   return (executableFolder / SORTDEMO_DATA_FROM_BINARY).lexically_normal();
+}
+
+std::filesystem::path FindChartModule(const std::filesystem::path& executableFolder) {
+  if (executableFolder.empty()) return {};
+  const std::filesystem::path beside = executableFolder / SORTDEMO_CHART_MODULE_FILE;
+  if (IsFile(beside)) return beside.lexically_normal();
+  return (executableFolder / SORTDEMO_MODULES_FROM_BINARY / SORTDEMO_CHART_MODULE_FILE)
+      .lexically_normal();
 }
 
 std::string FindDataFile(std::string_view relative, const std::filesystem::path& dataFolder) {

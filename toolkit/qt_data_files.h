@@ -13,6 +13,13 @@
 // install (an unpacked package) still finds its own data.
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder);
 
+// The growth chart module of a program whose executable lies in `executableFolder`: the one beside
+// the executable when there is one (a build folder), else the one in the installed module folder,
+// the same relative step as from the install prefix's bin/ to its module folder (which need not
+// exist). Only these two places are looked at, never the working directory or the environment,
+// since the module is code that the program runs. Empty for an empty folder.
+std::filesystem::path FindChartModule(const std::filesystem::path& executableFolder);
+
 // The path to open for a data file: `relative` itself when it exists in the working directory,
 // else the file in `dataFolder` when it exists there, else `relative` unchanged (so that an error
 // names the file as the program knows it). Only plain relative names below the folder are looked

@@ -21,8 +21,6 @@
 #include <cmath>
 #include <limits>
 
-#include "toolkit/qt_icon.h"
-
 namespace {
 
 using Texts = GrowthChartTexts;
@@ -43,10 +41,9 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen, bool m
 
 }  // namespace
 
-QtGrowthChart::QtGrowthChart(QWidget* parent) : QWidget(parent, Qt::Window) {
+QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::Window) {
   setObjectName("TPlot");
   setWindowTitle(Texts::kCaption);
-  setWindowIcon(ProgramIcon());
   resize(1400, 640);  // wide enough for the legends to show the methods' names whole
 
   charts_ = new QWidget(this);
@@ -257,4 +254,9 @@ void QtGrowthChart::closeEvent(QCloseEvent* event) {
   StopWorker();
   ++generation_;  // points already on their way are dropped
   event->accept();
+}
+
+// The module's entry point, the only symbol it exports.
+extern "C" Q_DECL_EXPORT QtGrowthChartWindow* sortdemo_make_growth_chart_window() {
+  return new QtGrowthChart;
 }

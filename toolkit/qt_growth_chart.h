@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QWidget>
 #include <array>
 #include <cstdint>
 #include <thread>
 #include <vector>
 
-#include "board/growth_chart_request.h"
 #include "compare/growth_chart.h"
+#include "toolkit/qt_growth_chart_window.h"
 
 class QCheckBox;
 class QChart;
@@ -15,25 +14,21 @@ class QChartView;
 class QLineSeries;
 class QAbstractAxis;
 
-// The growth chart window `TPlot`: the comparisons and the permutations of the three methods
-// against n, side by side, with the guide curves n(n-1)/2 and n log2 n. The points are found on
-// a worker thread, one size after the other, and drawn as they arrive; a new request or closing
-// the window stops the worker and waits for it, and points of an earlier request that were
-// still on their way are dropped.
-class QtGrowthChart final : public QWidget {
+// The growth chart window `TPlot`, built into the chart module: the comparisons and the
+// permutations of the three methods against n, side by side, with the guide curves n(n-1)/2 and n
+// log2 n. The points are found on a worker thread, one size after the other, and drawn as they
+// arrive; a new request or closing the window stops the worker and waits for it, and points of an
+// earlier request that were still on their way are dropped.
+class QtGrowthChart final : public QtGrowthChartWindow {
  public:
   explicit QtGrowthChart(QWidget* parent = nullptr);
   ~QtGrowthChart() override;
 
-  // Shows the window with an empty chart for the request and starts finding its points.
-  void Start(const GrowthChartRequest& request);
-  // Writes both charts into the file, SVG when its name ends in ".svg" and PNG otherwise; false,
-  // and no file, when it cannot be written.
-  bool SaveTo(const QString& path);
-  // How many points of the current request are drawn, and whether more are still coming.
-  int PointCount() const { return static_cast<int>(points_.size()); }
-  bool IsComputing() const { return computing_; }
-  const GrowthChartRequest& Request() const { return request_; }
+  void Start(const GrowthChartRequest& request) override;
+  bool SaveTo(const QString& path) override;
+  int PointCount() const override { return static_cast<int>(points_.size()); }
+  bool IsComputing() const override { return computing_; }
+  const GrowthChartRequest& Request() const override { return request_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

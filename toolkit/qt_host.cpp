@@ -14,9 +14,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "toolkit/qt_chart_module.h"
 #include "toolkit/qt_data_files.h"
 #include "toolkit/qt_focus_frame_style.h"
-#include "toolkit/qt_growth_chart.h"
+#include "toolkit/qt_icon.h"
 #include "toolkit/qt_text.h"
 
 namespace {
@@ -52,11 +53,16 @@ TimerPace PaceFromName(const QString& name) {
   return TimerPace::Normal;
 }
 
+QtHostOptions OptionsFromExecutable() {
+  const std::filesystem::path executableFolder =
+      QCoreApplication::applicationDirPath().toStdString();
+  return QtHostOptions{.dataFolder = InstalledDataFolder(executableFolder),
+                       .chartModule = FindChartModule(executableFolder)};
+}
+
 }  // namespace
 
-QtHost::QtHost()
-    : QtHost(QtHostOptions{.dataFolder = InstalledDataFolder(
-                               QCoreApplication::applicationDirPath().toStdString())}) {}
+QtHost::QtHost() : QtHost(OptionsFromExecutable()) {}
 
 QtHost::QtHost(QtHostOptions options)
     : options_(std::move(options)),
@@ -64,6 +70,7 @@ QtHost::QtHost(QtHostOptions options)
           [this](WindowId window, EventKind kind, std::string_view source, int key) {
             Deliver(window, kind, source, key);
           })),
+      icon_(ProgramIcon()),
       pace_(PaceFromName(UserSettings().value(kPaceKey).toString())) {
   InstallFocusFrameStyle();
 }
@@ -85,7 +92,7 @@ void QtHost::Realize(Window& window) {
   }
   auto realized = std::make_unique<RealizedWindow>();
   realized->window = &window;
-  realized->built = BuildWindowFrame(window.Layout(), EventDeliverer(),
+  realized->built = BuildWindowFrame(window.Layout(), EventDeliverer(), icon_,
                                      [this, id] { return HandleCloseBox(id); });
   ApplyPace(realized->built);
   windows_[id] = std::move(realized);
@@ -271,7 +278,15 @@ void QtHost::ShowMessage(std::string_view text) {
 }
 
 void QtHost::ShowGrowthChart(const GrowthChartRequest& request) {
-  if (!growthChart_) growthChart_ = std::make_unique<QtGrowthChart>();
+  if (!growthChart_) {
+    OpenedGrowthChart opened = OpenGrowthChart(options_.chartModule);
+    if (!opened.window) {
+      ShowMessage(opened.error.toStdString());
+      return;
+    }
+    growthChart_ = std::move(opened.window);
+    growthChart_->setWindowIcon(icon_);
+  }
   growthChart_->Start(request);
 }
 

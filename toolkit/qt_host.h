@@ -17,13 +17,16 @@
 class QEventLoop;
 class QPixmap;
 class QTimer;
-class QtGrowthChart;
+class QtGrowthChartWindow;
 
 // What a QtHost takes from its surroundings.
 struct QtHostOptions {
   // Where a picture or the help page missing from the working directory is looked up; empty:
   // nowhere else. The default host uses the installed data folder beside its executable.
   std::filesystem::path dataFolder;
+  // The growth chart module, loaded when a chart is first asked for; empty: none, and asking for
+  // a chart shows a message. The default host uses the one found from its executable.
+  std::filesystem::path chartModule;
   // Where random draws come from when set (a test's scripted values); Randomize then leaves it
   // alone. Unset: each window draws from its own generator, seeded from the clock.
   std::function<int(WindowId window, int from, int to)> draw;
@@ -38,7 +41,7 @@ struct QtHostOptions {
 // shows an escaping exception's text in a message box and lets the program go on.
 class QtHost final : public WindowHost {
  public:
-  // The data folder installed beside the running executable.
+  // The data folder and the chart module found from the running executable.
   QtHost();
   explicit QtHost(QtHostOptions options);
   ~QtHost() override;
@@ -81,7 +84,7 @@ class QtHost final : public WindowHost {
   // Whether the window's widgets and menus have been built.
   bool HasBuiltControls(WindowId window) const;
   // The growth chart window; nullptr until a chart is first asked for.
-  QtGrowthChart* GrowthChart() const { return growthChart_.get(); }
+  QtGrowthChartWindow* GrowthChart() const { return growthChart_.get(); }
   // The window realized under that id; nullptr before Realize.
   const Window* WindowOf(WindowId window) const;
   // Whether the main menu window has been closed, which ends the program.
@@ -128,9 +131,10 @@ class QtHost final : public WindowHost {
   std::unique_ptr<QtInputRouter> router_;
   std::map<WindowId, std::unique_ptr<RealizedWindow>> windows_;
   std::vector<QEventLoop*> modalLoops_;
-  std::unique_ptr<QtGrowthChart> growthChart_;
+  std::unique_ptr<QtGrowthChartWindow> growthChart_;
   std::unique_ptr<QTimer> lateBuilds_;   // builds the hidden windows after the first paint
   std::vector<WindowId> creationOrder_;  // the windows in the order they were realized
+  QIcon icon_;                           // every window's, made once
   bool errorBoxOpen_ = false;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

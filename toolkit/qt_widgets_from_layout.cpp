@@ -15,7 +15,6 @@
 
 #include "toolkit/qt_edit_limit.h"
 #include "toolkit/qt_fonts.h"
-#include "toolkit/qt_icon.h"
 #include "toolkit/qt_label.h"
 #include "toolkit/qt_text.h"
 
@@ -207,13 +206,13 @@ void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
 }  // namespace
 
 QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
-                               std::function<bool()> closeBox) {
+                               const QIcon& icon, std::function<bool()> closeBox) {
   QtBuiltWindow built;
   built.window = std::make_unique<QtWindow>(std::move(closeBox));
   QtWindow* window = built.window.get();
   window->setObjectName(ToQString(WindowName(layout.id)));
   window->setWindowTitle(ToQString(layout.caption));
-  if (layout.hasIcon) window->setWindowIcon(ProgramIcon());
+  if (layout.hasIcon) window->setWindowIcon(icon);
   window->move(layout.left, layout.top);
   for (const LayoutRow& row : layout.controls) {
     if (row.kind == ControlKind::Timer) BuildTimer(layout, deliver, built, row);

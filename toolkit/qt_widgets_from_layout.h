@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,10 +31,10 @@ struct QtBuiltWindow {
 };
 
 // Builds a window, hidden, from its layout, in two parts. The frame is the top-level widget with
-// its title, icon and place, and the timers (stopped). `closeBox` handles the window's close box
-// (see QtWindow).
+// its title, `icon` when the layout shows one, and place, and the timers (stopped). `closeBox`
+// handles the window's close box (see QtWindow).
 QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
-                               std::function<bool()> closeBox);
+                               const QIcon& icon, std::function<bool()> closeBox);
 // The contents are the menu bar and the controls at their layout places, in the frame, which
 // then takes its size. Every timer, widget and menu item is named after its layout row, with its
 // events routed to `deliver`.

@@ -19,6 +19,7 @@
 #include "testing/qt/qt_learner.h"
 #include "testing/qt/qt_widget_state.h"
 #include "testing/scenario_runner.h"
+#include "toolkit/qt_data_files.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ QtScenarioHost::QtScenarioHost(QtWorkFolder& folder)
     : folder_(folder),
       host_(QtHostOptions{
           .dataFolder = {},  // the working directory only: a taken-away picture stays missing
+          .chartModule = FindChartModule(QCoreApplication::applicationDirPath().toStdString()),
           .draw = [this](WindowId window, int from,
                          int to) { return random_[window].Next(from, to); }}),
       ticks_([this](const QTimer* timer) {

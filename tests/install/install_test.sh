@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix with `cmake --install` and checks what a desktop gets:
-# the program, its fifty tiles and help page, the theme icons at their sizes, and a desktop entry
-# and AppStream metainfo that their validators accept.
+# the program, its chart module, its fifty tiles and help page, the theme icons at their sizes,
+# and a desktop entry and AppStream metainfo that their validators accept.
 # Usage: install_test.sh BUILD_DIR
 set -u
 
@@ -32,6 +32,8 @@ done
 tiles=$(find "$data/Images" -type f | wc -l)
 [ "$tiles" -eq 50 ] || fail "share/sortdemo/Images holds $tiles files, not the 50 tiles"
 [ -s "$data/Help/helpsort.html" ] || fail "no help page share/sortdemo/Help/helpsort.html"
+modules=$(find "$prefix/lib" -path '*/sortdemo/sortdemo-growth-chart.so' 2>/dev/null | wc -l)
+[ "$modules" -eq 1 ] || fail "$modules chart modules lib/.../sortdemo/sortdemo-growth-chart.so, not one"
 
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 png_size() {
@@ -77,4 +79,4 @@ if [ "$failures" -ne 0 ]; then
   echo "install: $failures problems" >&2
   exit 1
 fi
-echo "install: the program, 50 tiles, the help page, 8 icons, a valid desktop entry and metainfo"
+echo "install: the program, its chart module, 50 tiles, the help page, 8 icons, a valid desktop entry and metainfo"

@@ -2,8 +2,10 @@
 # Builds the Debian package from the build folder, checks it with lintian and its control fields,
 # unpacks it into a temporary root and starts the unpacked program on a private X server from a
 # folder that is not its data folder: the main menu window must show, and "Новый массив" in the
-# straight selection window must load the tiles without a message box. As a control, the same
-# command with the installed pictures taken away must bring up the message box.
+# straight selection window must load the tiles without a message box, and "График роста" in the
+# comparison window must open the growth chart window from the installed chart module. As
+# controls, the same commands with the installed pictures or the module taken away must bring up
+# a message box.
 # Usage: deb_test.sh BUILD_DIR
 set -u
 
@@ -58,6 +60,8 @@ program="$root/usr/bin/sortdemo"
 data="$root/usr/share/sortdemo"
 [ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
 [ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
+module=$(find "$root/usr/lib" -path '*/sortdemo/sortdemo-growth-chart.so' | head -n 1)
+[ -n "$module" ] || fail "no chart module usr/lib/.../sortdemo/sortdemo-growth-chart.so in the package"
 
 # --- the unpacked program on a private X server -------------------------------------------
 display_file="$work/display"
@@ -102,17 +106,19 @@ click_in "$(shown "$main_title")" 348 180
 poll 100 is_shown "$selection_title" || fail "'$selection_title' did not open"
 selection=$(shown "$selection_title")
 
-# "Новый массив" is the third item of the window's menu "Меню", the first on its menu bar:
-# a click opens the menu, the keyboard picks the item.
+# Picks the n-th item of the window's menu "Меню", the first on its menu bar ("<- Назад " first,
+# "Новый массив" third): a click opens the menu, the keyboard picks the item.
 windows_of_program() { xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l; }
-new_array() {
+menu_item() {
   local before
   before=$(windows_of_program)
   click_in "$selection" 20 10
   menu_open() { [ "$(windows_of_program)" -gt "$before" ]; }
   poll 100 menu_open || fail "the menu \"Меню\" did not open"
-  xdotool key Down Down Down Return
+  for _ in $(seq "$1"); do xdotool key Down; done
+  xdotool key Return
 }
+new_array() { menu_item 3; }
 box_shown() { is_shown "$box_title"; }
 
 # The control: without the installed pictures the command must report the missing file.
@@ -130,3 +136,36 @@ box_shown && fail "\"Новый массив\" showed a message box: the tiles w
 program_gone && fail "the program ended"
 is_shown "$selection_title" || fail "'$selection_title' is gone"
 echo "\"Новый массив\" loads the tiles from the installed data folder, no message box"
+
+menu_item 1
+poll 100 is_shown "$main_title" || fail "\"<- Назад \" did not bring back '$main_title'"
+
+# The comparison window: "Сравнение эффективности" is 521 x 41 at 88, 400 of the main menu window;
+# in its own window the field "N = " is 89 x 47 at 296, 104 and "График роста" 209 x 49 at 528, 104.
+comparison_title="Сравнение эффективности алгоритмов сортировок"
+chart_title="Рост числа операций с ростом N"
+click_in "$(shown "$main_title")" 348 420
+poll 100 is_shown "$comparison_title" || fail "'$comparison_title' did not open"
+comparison=$(shown "$comparison_title")
+ask_for_a_chart() {
+  click_in "$comparison" 340 127
+  xdotool key ctrl+a
+  xdotool type 100
+  click_in "$comparison" 632 128
+}
+chart_shown() { is_shown "$chart_title"; }
+
+# The control: without the installed module the chart window cannot open, and a message says so.
+mv "$module" "$module.away"
+ask_for_a_chart
+poll 100 box_shown || fail "no message box for a missing chart module: the chart was not asked for"
+chart_shown && fail "a chart window opened without its module"
+xdotool key Return
+poll 100 box_gone || fail "the message box did not close"
+mv "$module.away" "$module"
+
+ask_for_a_chart
+poll 100 chart_shown || fail "'$chart_title' did not open from the installed chart module"
+box_shown && fail "asking for the chart showed a message box"
+program_gone && fail "the program ended"
+echo "\"График роста\" opens '$chart_title' from the installed chart module"

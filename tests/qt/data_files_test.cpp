@@ -107,6 +107,26 @@ class DataFilesTest : public QObject {
     QVERIFY(InstalledDataFolder({}).empty());
   }
 
+  // The chart module is code: it is looked for only beside the executable and in the installed
+  // module folder, never in the working directory.
+  void theChartModuleLiesBesideTheExecutableOrInTheInstalledModuleFolder() {
+    const QString bin = data_->filePath("bin");
+    QVERIFY(QDir().mkpath(bin));
+    const std::filesystem::path installed = FindChartModule(Std(bin));
+    // The prefix's module folder, lib/sortdemo/ or its multiarch form.
+    const QString folder = QString::fromStdString(installed.parent_path().string());
+    QVERIFY2(folder.startsWith(data_->filePath("lib/")) && folder.endsWith("/sortdemo"),
+             qPrintable(folder));
+    const QString name = QString::fromStdString(installed.filename().string());
+    QVERIFY(name.endsWith(".so"));
+    // One in the working directory is not taken.
+    QVERIFY(WriteFile(work_->filePath(name), "w"));
+    QCOMPARE(FindChartModule(Std(bin)), installed);
+    QVERIFY(WriteFile(bin + "/" + name, "b"));
+    QCOMPARE(QString::fromStdString(FindChartModule(Std(bin)).string()), bin + "/" + name);
+    QVERIFY(FindChartModule({}).empty());
+  }
+
   void aHostStartedElsewhereShowsTilesAndOpensHelpFromTheDataFolder() {
     const QString tiles = QString::fromUtf8(SORTDEMO_BUILD_DIR) + "/Images/7.jpg";
     QFile tile(tiles);

@@ -1,8 +1,10 @@
-// The growth chart window of the real Qt host: its charts and series, a new request while one is
-// being computed, closing it while computing, and saving the charts.
+// The growth chart window of the real Qt host, loaded from its module: its charts and series, a
+// new request while one is being computed, closing it while computing, saving the charts, and a
+// module that cannot be loaded.
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -14,7 +16,8 @@
 #include <memory>
 
 #include "compare/growth_chart.h"
-#include "toolkit/qt_growth_chart.h"
+#include "fixture_window.h"
+#include "toolkit/qt_growth_chart_window.h"
 #include "toolkit/qt_host.h"
 
 namespace {
@@ -25,6 +28,10 @@ GrowthChartRequest Request(std::int32_t maxN, InputKind kind) {
       .kind = kind,
       .seed = 5,
       .methodNames = {"1. Метод прямого выбора", "2. Метод бинарных вставок", "3. Метод Шелла"}};
+}
+
+std::unique_ptr<QtHost> HostWithChartModule(const std::filesystem::path& module) {
+  return std::make_unique<QtHost>(QtHostOptions{.chartModule = module});
 }
 
 QList<QLineSeries*> LinesOf(QChartView* view) {
@@ -42,7 +49,7 @@ class GrowthChartWindowTest : public QObject {
  private:
   std::unique_ptr<QtHost> host_;
 
-  QtGrowthChart* Chart() { return host_->GrowthChart(); }
+  QtGrowthChartWindow* Chart() { return host_->GrowthChart(); }
 
   // Waits for the points still to come; every point is at most a few milliseconds of work.
   bool Finished() {
@@ -50,7 +57,7 @@ class GrowthChartWindowTest : public QObject {
   }
 
  private slots:
-  void init() { host_ = std::make_unique<QtHost>(); }
+  void init() { host_ = HostWithChartModule(SORTDEMO_CHART_MODULE); }
   void cleanup() { host_.reset(); }
 
   void opensWithBothChartsTheirThreeMethodsAndTheTwoGuides() {
@@ -157,6 +164,50 @@ class GrowthChartWindowTest : public QObject {
     const QString nowhere = dir.filePath("missing/folder/chart.png");
     QVERIFY(!Chart()->SaveTo(nowhere));
     QVERIFY(!QFile::exists(nowhere));
+  }
+
+  // A module that is missing, is no shared object or lacks the entry point leaves the program
+  // running with a message that says why, and a later request tries again.
+  void aModuleThatCannotBeLoadedGivesAMessageAndNoWindow_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("reason");  // a part of the message
+    QTest::newRow("missing") << "missing"
+                             << "No such file";
+    QTest::newRow("not a shared object") << "text"
+                                         << "";
+    QTest::newRow("another library")
+        << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + "/libQt6Core.so.6"
+        << "не модуль графика";
+    QTest::newRow("a relative name") << "relative"
+                                     << "не найден";
+    QTest::newRow("none") << ""
+                          << "не найден";
+  }
+
+  void aModuleThatCannotBeLoadedGivesAMessageAndNoWindow() {
+    QFETCH(QString, module);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (module == "missing") {
+      module = dir.filePath("sortdemo-growth-chart.so");
+    } else if (module == "text") {
+      module = dir.filePath("sortdemo-growth-chart.so");
+      QFile text(module);
+      QVERIFY(text.open(QIODevice::WriteOnly));
+      text.write("not a shared object\n");
+    } else if (module == "relative") {
+      module = "sortdemo-growth-chart.so";
+    }
+    host_ = HostWithChartModule(module.toStdString());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      const std::optional<QString> message =
+          MessageBoxDuring([&] { host_->ShowGrowthChart(Request(100, InputKind::Random)); });
+      QVERIFY(message.has_value());
+      QVERIFY2(message->startsWith("Окно графика роста не открывается: "), qPrintable(*message));
+      QVERIFY2(message->contains(reason), qPrintable(*message));
+      QVERIFY(Chart() == nullptr);
+    }
   }
 };
 
