@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -260,3 +261,5 @@ void QtGrowthChart::closeEvent(QCloseEvent* event) {
 extern "C" Q_DECL_EXPORT QtGrowthChartWindow* sortdemo_make_growth_chart_window() {
   return new QtGrowthChart;
 }
+static_assert(std::is_same_v<decltype(&sortdemo_make_growth_chart_window), MakeGrowthChartWindow>,
+              "the host calls the entry point through MakeGrowthChartWindow");

@@ -213,17 +213,21 @@ class LateBuildTest : public QObject {
     late->Realize(window);
     const auto ctl = [](const char* name) { return Control(WindowId::TForm1, name); };
 
-    late->SetCaption(ctl("LComment"), "Новый комментарий");
-    late->SetCaption(ctl("LComment"), "Последний комментарий");  // the last one counts
-    late->SetCaption(ctl("BBegin"), "Дальше");
-    late->SetCaption(ctl("N2"), "Другой массив");
-    late->SetLeft(ctl("LAuto"), 123);
-    late->SetTop(ctl("LAuto"), 45);
-    late->LoadPicture(ctl("ImageMin"), "Images/37.jpg");
-    late->SetEnabled(ctl("BZamena"), false);
-    late->SetEnabled(ctl("N6"), false);
-    late->SetVisible(ctl("LNarrow"), false);
-    late->SetFontColor(ctl("LCentred"), kRed);
+    // The calls made on both hosts, the late one's before its widgets exist.
+    const auto change = [&](QtHost& host) {
+      host.SetCaption(ctl("LComment"), "Последний комментарий");
+      host.SetCaption(ctl("BBegin"), "Дальше");
+      host.SetCaption(ctl("N2"), "Другой массив");
+      host.SetLeft(ctl("LAuto"), 123);
+      host.SetTop(ctl("LAuto"), 45);
+      host.LoadPicture(ctl("ImageMin"), "Images/37.jpg");
+      host.SetEnabled(ctl("BZamena"), false);
+      host.SetEnabled(ctl("N6"), false);
+      host.SetVisible(ctl("LNarrow"), false);
+      host.SetFontColor(ctl("LCentred"), kRed);
+    };
+    late->SetCaption(ctl("LComment"), "Новый комментарий");  // the last one counts
+    change(*late);
     late->SetTimerEnabled(ctl("Timer2"), true);  // timers exist from the start
 
     // Read back before the widgets exist, as the widgets would answer.
@@ -254,16 +258,7 @@ class LateBuildTest : public QObject {
     const auto early = MakeHost(true);
     FixtureWindow twin(*early, WindowId::TForm1);
     early->Realize(twin);
-    early->SetCaption(ctl("LComment"), "Последний комментарий");
-    early->SetCaption(ctl("BBegin"), "Дальше");
-    early->SetCaption(ctl("N2"), "Другой массив");
-    early->SetLeft(ctl("LAuto"), 123);
-    early->SetTop(ctl("LAuto"), 45);
-    early->LoadPicture(ctl("ImageMin"), "Images/37.jpg");
-    early->SetEnabled(ctl("BZamena"), false);
-    early->SetEnabled(ctl("N6"), false);
-    early->SetVisible(ctl("LNarrow"), false);
-    early->SetFontColor(ctl("LCentred"), kRed);
+    change(*early);
     QCOMPARE(Describe(top), Describe(early->WindowWidget(WindowId::TForm1)));
   }
 
