@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "shell/program.h"
-#include "toolkit/qt_host.h"
-#include "toolkit/qt_icon.h"
+#include "program/program.h"
+#include "qt/qt_host.h"
+#include "qt/qt_icon.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "board/control.h"
-#include "board/growth_chart_request.h"
+#include "compare/growth_chart_request.h"
 #include "board/window_id.h"
 
 // Slow: every timer at twice its interval; Fast: four ticks for every timer event.

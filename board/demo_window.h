@@ -9,8 +9,8 @@
 #include "board/check_question.h"
 #include "board/demo_board.h"
 #include "board/layout.h"
+#include "board/own_row_dialog.h"
 #include "board/recording_view.h"
-#include "board/townvalues.h"
 #include "board/window.h"
 
 inline constexpr std::string_view kHelpPage = "Help/helpsort.html";
@@ -49,7 +49,7 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
   bool Handle(EventKind kind, std::string_view source, int key) final;
 
   // The dialog that "Свой массив..." opens; start-up connects it.
-  void UseOwnValuesDialog(TOwnValues& dialog) { ownValues_ = &dialog; }
+  void UseOwnValuesDialog(OwnRowDialog& dialog) { ownValues_ = &dialog; }
 
   // "Новый массив"
   void N2Click();
@@ -134,7 +134,7 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
   bool AnyTimerRuns() const;
 
   WindowId id_;
-  TOwnValues* ownValues_ = nullptr;
+  OwnRowDialog* ownValues_ = nullptr;
   std::vector<KeptPart> parts_;
   std::vector<WindowSnapshot> history_;
   CheckMode check_;

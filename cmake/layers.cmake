@@ -1,6 +1,6 @@
 # The program's libraries, one per layer, bottom to top: the counted routines (sortcounted, no
 # dependency at all), the board (sortboard), the method windows (sortmethods), the comparison
-# window (sortcompare) and the shell with start-up (sortshell), then the Qt host (qthost, with
+# window (sortcompare), the two dialogs (sortdialogs) and the main menu with start-up (sortprogram), then the Qt host (qthost, with
 # the picture loader jpegloader). Each links only the layers below it, and only the Qt host links
 # Qt.
 #

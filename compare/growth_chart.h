@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "board/control.h"
-#include "board/growth_chart_request.h"
+#include "compare/growth_chart_request.h"
 
 // The data of the growth chart: for about 25 sizes n spread evenly on a logarithmic scale from 2
 // up to the window's N, the counts of the three methods, each the mean over the arrays of the

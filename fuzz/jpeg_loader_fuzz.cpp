@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "board/toolkit_error.h"
-#include "toolkit/jpeg_loader.h"
+#include "qt/jpeg_loader.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "testing/real_program.h"
 
-#include "shell/program.h"
+#include "program/program.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/growth_chart_request.h"
+#include "compare/growth_chart_request.h"
 #include "compare/growth_chart.h"
 
 // The growth chart of the page, drawn as one SVG picture: the comparisons and the permutations

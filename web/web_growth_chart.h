@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "board/growth_chart_request.h"
+#include "compare/growth_chart_request.h"
 #include "compare/growth_chart.h"
 
 // The growth chart window `TPlot` of the page: a panel over the page with the two charts

@@ -3,7 +3,7 @@
 #include <emscripten/val.h>
 
 #include "board/element_picture.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "web/web_host.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "testing/qt/qt_learner.h"
 #include "testing/qt/qt_widget_state.h"
 #include "testing/scenario_runner.h"
-#include "toolkit/qt_data_files.h"
+#include "qt/qt_data_files.h"
 
 namespace {
 

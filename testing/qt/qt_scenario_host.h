@@ -17,7 +17,7 @@
 #include "testing/scenario_host.h"
 #include "testing/scenario_runner.h"
 #include "testing/scripted_random.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_host.h"
 
 // The scenario host on the real Qt host, offscreen: clicks, pointer moves and keys are real
 // input events delivered through the window system layer to the widget under the pointer or in

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "board/element_picture.h"
-#include "toolkit/jpeg_loader.h"
-#include "toolkit/qt_host.h"
+#include "qt/jpeg_loader.h"
+#include "qt/qt_host.h"
 
 namespace {
 

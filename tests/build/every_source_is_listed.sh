@@ -21,7 +21,7 @@ check() {
     fi
   done
 }
-for folder in board methods compare shell toolkit testing; do
+for folder in board methods compare dialogs program qt testing; do
   check "$folder/CMakeLists.txt" "$folder"/*.cpp "$folder"/*.h
 done
 check testing/CMakeLists.txt testing/qt/*.cpp testing/qt/*.h

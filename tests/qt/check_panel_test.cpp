@@ -9,7 +9,7 @@
 
 #include "board/check_question.h"
 #include "tests/qt/e2e_driver.h"
-#include "toolkit/qt_text.h"
+#include "qt/qt_text.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "fixture_window.h"
-#include "toolkit/qt_data_files.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_data_files.h"
+#include "qt/qt_host.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "board/board_params.h"
-#include "shell/program.h"
-#include "toolkit/jpeg_loader.h"
-#include "toolkit/qt_host.h"
+#include "program/program.h"
+#include "qt/jpeg_loader.h"
+#include "qt/qt_host.h"
 
 // Every wait is bounded, so that a stuck window fails the test instead of hanging it.
 inline constexpr int kStepWaitMs = 10000;

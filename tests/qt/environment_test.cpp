@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "board/board_params.h"
-#include "shell/program.h"
-#include "toolkit/qt_host.h"
+#include "program/program.h"
+#include "qt/qt_host.h"
 
 namespace {
 

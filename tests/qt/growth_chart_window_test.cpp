@@ -17,8 +17,8 @@
 
 #include "compare/growth_chart.h"
 #include "fixture_window.h"
-#include "toolkit/qt_growth_chart_window.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_growth_chart_window.h"
+#include "qt/qt_host.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "fixture_window.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_host.h"
 
 class HostEventsTest : public QObject {
   Q_OBJECT

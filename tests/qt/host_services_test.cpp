@@ -10,7 +10,7 @@
 #include <set>
 
 #include "fixture_window.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_host.h"
 
 class HostServicesTest : public QObject {
   Q_OBJECT

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "fixture_window.h"
-#include "toolkit/qt_fonts.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_host.h"
 
 class HostWidgetsTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "fixture_window.h"
-#include "toolkit/qt_host.h"
+#include "qt/qt_host.h"
 
 class HostWindowsTest : public QObject {
   Q_OBJECT

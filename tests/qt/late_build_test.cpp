@@ -16,8 +16,8 @@
 
 #include "board/window_registry.h"
 #include "fixture_window.h"
-#include "shell/program.h"
-#include "toolkit/qt_host.h"
+#include "program/program.h"
+#include "qt/qt_host.h"
 
 namespace {
 

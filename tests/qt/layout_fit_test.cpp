@@ -15,11 +15,11 @@
 
 #include "board/board_params.h"
 #include "board/window_registry.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "testing/headless_host.h"
-#include "toolkit/qt_fonts.h"
-#include "toolkit/qt_host.h"
-#include "toolkit/qt_text.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_host.h"
+#include "qt/qt_text.h"
 
 namespace {
 

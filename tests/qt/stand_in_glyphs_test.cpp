@@ -8,9 +8,9 @@
 #include <set>
 #include <utility>
 
-#include "shell/program.h"
-#include "toolkit/qt_fonts.h"
-#include "toolkit/qt_host.h"
+#include "program/program.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_host.h"
 
 namespace {
 

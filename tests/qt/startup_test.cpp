@@ -3,8 +3,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "shell/program.h"
-#include "toolkit/qt_host.h"
+#include "program/program.h"
+#include "qt/qt_host.h"
 
 class StartupTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include "board/demo_board.h"
 #include "board/element_picture.h"
 #include "methods/tform1_selection.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "testing/headless_host.h"
 
 namespace {

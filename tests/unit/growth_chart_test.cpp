@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compare/counted_sorts.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "testing/headless_host.h"
 
 namespace {

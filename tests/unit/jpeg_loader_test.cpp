@@ -1,4 +1,4 @@
-#include "toolkit/jpeg_loader.h"
+#include "qt/jpeg_loader.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "board/own_values.h"
+#include "dialogs/own_values.h"
 
 #include <gtest/gtest.h>
 

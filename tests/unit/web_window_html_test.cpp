@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
 #include "testing/headless_host.h"
 
 namespace {

@@ -1,0 +1,48 @@
+#include "qt/qt_focus_frame_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPen>
+#include <QStyleOption>
+
+namespace {
+
+void DrawDottedFrame(QPainter* painter, const QRect& rect, const QColor& color) {
+  painter->save();
+  painter->setPen(QPen(color, 1, Qt::DotLine));
+  painter->setBrush(Qt::NoBrush);
+  painter->drawRect(rect.adjusted(0, 0, -1, -1));
+  painter->restore();
+}
+
+}  // namespace
+
+QtFocusFrameStyle::QtFocusFrameStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
+
+void QtFocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                      QPainter* painter, const QWidget* widget) const {
+  switch (element) {
+    case PE_FrameFocusRect:
+      // The base style draws nothing here until the keyboard has moved the focus once, so a
+      // learner who starts with Enter would never see which control it presses.
+      DrawDottedFrame(painter, option->rect, option->palette.color(QPalette::ButtonText));
+      return;
+    default:
+      QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+}
+
+void QtFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+  QProxyStyle::drawControl(element, option, painter, widget);
+  if (element == CE_PushButton && (option->state & State_HasFocus)) {
+    // The base style draws a push button's focus only after a keyboard focus change.
+    DrawDottedFrame(painter, subElementRect(SE_PushButtonFocusRect, option, widget),
+                    option->palette.color(QPalette::ButtonText));
+  }
+}
+
+void InstallFocusFrameStyle() {
+  if (qobject_cast<QtFocusFrameStyle*>(QApplication::style()) != nullptr) return;
+  QApplication::setStyle(new QtFocusFrameStyle(QApplication::style()->name()));
+}

@@ -1,0 +1,265 @@
+#include "qt/qt_growth_chart.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QLogValueAxis>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <type_traits>
+
+namespace {
+
+using Texts = GrowthChartTexts;
+using Look = GrowthChartLook;
+
+QColor ColorOf(Rgb color) {
+  return QColor(color.r, color.g, color.b);
+}
+
+QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen, bool markers) {
+  auto* series = new QLineSeries(chart);
+  series->setName(name);
+  series->setPen(pen);
+  series->setPointsVisible(markers);
+  chart->addSeries(series);
+  return series;
+}
+
+}  // namespace
+
+QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::Window) {
+  setObjectName("TPlot");
+  setWindowTitle(Texts::kCaption);
+  resize(1400, 640);  // wide enough for the legends to show the methods' names whole
+
+  charts_ = new QWidget(this);
+  charts_->setObjectName("Charts");
+  auto* chartRow = new QHBoxLayout(charts_);
+  chartRow->setContentsMargins(0, 0, 0, 0);
+  panels_[0] = MakePanel(Texts::kComparisonsTitle, Texts::kComparisonsAxis, "ChartComparisons");
+  panels_[1] = MakePanel(Texts::kPermutationsTitle, Texts::kPermutationsAxis, "ChartPermutations");
+  for (const Panel& panel : panels_) chartRow->addWidget(panel.view);
+
+  logScale_ = new QCheckBox(Texts::kLogScale, this);
+  logScale_->setObjectName("CLogScale");
+  logScale_->setChecked(true);
+  connect(logScale_, &QCheckBox::toggled, this, [this] { ApplyScale(); });
+  auto* save = new QPushButton(Texts::kSave, this);
+  save->setObjectName("BSave");
+  connect(save, &QPushButton::clicked, this, [this] { SaveClicked(); });
+
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(logScale_);
+  controls->addStretch(1);
+  controls->addWidget(save);
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(charts_, 1);
+  column->addLayout(controls);
+  ApplyScale();
+}
+
+QtGrowthChart::~QtGrowthChart() {
+  StopWorker();
+}
+
+QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axisTitle,
+                                              const char* name) {
+  Panel panel;
+  panel.chart = new QChart;
+  panel.chart->setTitle(title);
+  panel.chart->legend()->setAlignment(Qt::AlignBottom);
+  QFont titleFont = panel.chart->titleFont();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+  titleFont.setBold(true);
+  panel.chart->setTitleFont(titleFont);
+  for (std::size_t m = 0; m < panel.methods.size(); ++m)
+    panel.methods[m] =
+        AddLine(panel.chart, QString(), QPen(ColorOf(Look::kMethodColors[m]), 2), true);
+  panel.quadratic = AddLine(panel.chart, Texts::kQuadraticGuide,
+                            QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashLine), false);
+  panel.linearithmic = AddLine(panel.chart, Texts::kLinearithmicGuide,
+                               QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashDotLine), false);
+  // The axis titles are set with the axes (ApplyScale); the value axis keeps its own.
+  panel.chart->setProperty("valueTitle", QString(axisTitle));
+  panel.view = new QChartView(panel.chart, this);
+  panel.view->setObjectName(name);
+  panel.view->setRenderHint(QPainter::Antialiasing);
+  panel.view->setMinimumSize(420, 360);
+  return panel;
+}
+
+void QtGrowthChart::Start(const GrowthChartRequest& request) {
+  StopWorker();
+  ++generation_;
+  request_ = request;
+  points_.clear();
+  sizes_ = GrowthSizes(request.maxN);
+  for (Panel& panel : panels_) {
+    for (std::size_t m = 0; m < panel.methods.size(); ++m) {
+      panel.methods[m]->clear();
+      panel.methods[m]->setName(QString::fromStdString(request.methodNames[m]));
+    }
+    panel.quadratic->clear();
+    panel.linearithmic->clear();
+    for (std::int32_t n : sizes_) {
+      panel.quadratic->append(n, QuadraticGuide(n));
+      panel.linearithmic->append(n, LinearithmicGuide(n));
+    }
+  }
+  ApplyScale();
+  show();
+  raise();
+  activateWindow();
+
+  computing_ = !sizes_.empty();
+  if (!computing_) return;
+  worker_ = std::jthread([this, request, sizes = sizes_,
+                          generation = generation_](std::stop_token stop) {
+    for (std::int32_t n : sizes) {
+      if (stop.stop_requested()) return;
+      const GrowthPoint point = MeasureGrowthPoint(request, n);
+      if (stop.stop_requested()) return;
+      // Runs on the event thread; dropped with the window if it is gone by then.
+      QMetaObject::invokeMethod(
+          this, [this, generation, point] { AddPoint(generation, point); }, Qt::QueuedConnection);
+    }
+  });
+}
+
+void QtGrowthChart::StopWorker() {
+  if (worker_.joinable()) {
+    worker_.request_stop();
+    worker_.join();
+  }
+  computing_ = false;
+}
+
+void QtGrowthChart::AddPoint(std::uint64_t generation, const GrowthPoint& point) {
+  if (generation != generation_) return;  // the computation it came from was stopped
+  points_.push_back(point);
+  for (std::size_t m = 0; m < 3; ++m) {
+    panels_[0].methods[m]->append(point.n, point.comparisons[m]);
+    panels_[1].methods[m]->append(point.n, point.permutations[m]);
+  }
+  if (points_.size() == sizes_.size()) {
+    computing_ = false;
+    if (worker_.joinable()) worker_.join();
+  }
+  ApplyScale();
+}
+
+void QtGrowthChart::ApplyScale() {
+  const bool logarithmic = logScale_->isChecked();
+  const GrowthCount counts[] = {GrowthCount::Comparisons, GrowthCount::Permutations};
+  for (std::size_t p = 0; p < panels_.size(); ++p) {
+    Panel& panel = panels_[p];
+    const GrowthAxes span = GrowthChartAxes(sizes_, points_, counts[p], logarithmic);
+    for (QAbstractAxis* axis : panel.chart->axes()) {
+      panel.chart->removeAxis(axis);
+      delete axis;
+    }
+    QAbstractAxis* horizontal = nullptr;
+    QAbstractAxis* vertical = nullptr;
+    if (logarithmic) {
+      auto* x = new QLogValueAxis;
+      x->setBase(10);
+      x->setLabelFormat(Look::kLogSizeLabels);
+      x->setMinorTickCount(Look::kLogMinorTicks);
+      x->setRange(span.sizeMin, span.sizeMax);
+      auto* y = new QLogValueAxis;
+      y->setBase(10);
+      y->setLabelFormat(Look::kLogCountLabels);
+      y->setMinorTickCount(Look::kLogMinorTicks);
+      y->setRange(span.countMin, span.countMax);
+      horizontal = x;
+      vertical = y;
+    } else {
+      auto* x = new QValueAxis;
+      x->setLabelFormat(Look::kLinearSizeLabels);
+      x->setTickCount(Look::kLinearTicks);
+      x->setRange(span.sizeMin, span.sizeMax);
+      auto* y = new QValueAxis;
+      y->setLabelFormat(Look::kLinearCountLabels);
+      y->setTickCount(Look::kLinearTicks);
+      y->setRange(span.countMin, span.countMax);
+      horizontal = x;
+      vertical = y;
+    }
+    horizontal->setTitleText(Texts::kSizeAxis);
+    vertical->setTitleText(panel.chart->property("valueTitle").toString());
+    panel.chart->addAxis(horizontal, Qt::AlignBottom);
+    panel.chart->addAxis(vertical, Qt::AlignLeft);
+    for (QAbstractSeries* series : panel.chart->series()) {
+      series->attachAxis(horizontal);
+      series->attachAxis(vertical);
+    }
+  }
+}
+
+bool QtGrowthChart::SaveTo(const QString& path) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(charts_->size());
+    svg.setViewBox(charts_->rect());
+    svg.setTitle(Texts::kCaption);
+    QPainter painter;
+    if (!painter.begin(&svg)) return false;
+    charts_->render(&painter);
+    painter.end();
+  } else if (!charts_->grab().save(&buffer, "PNG")) {
+    return false;
+  }
+  // Written whole or not at all: a file that cannot be written leaves nothing behind.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void QtGrowthChart::SaveClicked() {
+  QString png = Texts::kPngFiles;
+  const QString svg = Texts::kSvgFiles;
+  QString chosen = png;
+  QString path = QFileDialog::getSaveFileName(
+      this, Texts::kSaveDialog, QString(Look::kSaveName) + ".png", png + ";;" + svg, &chosen);
+  if (path.isEmpty()) return;
+  if (!path.endsWith(".png", Qt::CaseInsensitive) && !path.endsWith(".svg", Qt::CaseInsensitive))
+    path += chosen == svg ? ".svg" : ".png";
+  if (!SaveTo(path))
+    QMessageBox::warning(this, Texts::kCaption, QString(Texts::kCannotSave) + path);
+}
+
+void QtGrowthChart::closeEvent(QCloseEvent* event) {
+  StopWorker();
+  ++generation_;  // points already on their way are dropped
+  event->accept();
+}
+
+// The module's entry point, the only symbol it exports.
+extern "C" Q_DECL_EXPORT QtGrowthChartWindow* sortdemo_make_growth_chart_window() {
+  return new QtGrowthChart;
+}
+static_assert(std::is_same_v<decltype(&sortdemo_make_growth_chart_window), MakeGrowthChartWindow>,
+              "the host calls the entry point through MakeGrowthChartWindow");

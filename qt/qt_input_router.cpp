@@ -1,0 +1,103 @@
+#include "qt/qt_input_router.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVariant>
+#include <QWidget>
+#include <string>
+#include <utility>
+
+#include "qt/qt_key_codes.h"
+
+namespace {
+
+constexpr char kWindowProperty[] = "sortdemoWindow";
+constexpr char kKindProperty[] = "sortdemoInput";
+constexpr int kButtonInput = 1;
+constexpr int kEditInput = 2;
+
+void Tag(QWidget* widget, WindowId window, int input) {
+  widget->setProperty(kWindowProperty, static_cast<int>(window));
+  widget->setProperty(kKindProperty, input);
+}
+
+WindowId WindowOf(const QObject* object) {
+  return static_cast<WindowId>(object->property(kWindowProperty).toInt());
+}
+
+std::string NameOf(const QObject* object) {
+  return object->objectName().toStdString();
+}
+
+bool IsEnterKey(const QEvent* event) {
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+QtInputRouter::QtInputRouter(DeliverFunction deliver) : deliver_(std::move(deliver)) {}
+
+void QtInputRouter::WatchButton(QWidget* button, WindowId window) {
+  Tag(button, window, kButtonInput);
+  button->setMouseTracking(true);  // moves without a pressed mouse button are reported too
+  button->installEventFilter(this);
+}
+
+void QtInputRouter::WatchEdit(QWidget* edit, WindowId window) {
+  Tag(edit, window, kEditInput);
+  edit->installEventFilter(this);
+}
+
+bool QtInputRouter::eventFilter(QObject* watched, QEvent* event) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr) return false;
+  switch (widget->property(kKindProperty).toInt()) {
+    case kButtonInput:
+      return FilterButton(widget, event);
+    case kEditInput:
+      FilterEdit(widget, event);
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool QtInputRouter::FilterButton(QWidget* button, QEvent* event) {
+  if (!button->isEnabled()) return false;
+  if (event->type() == QEvent::MouseMove) {
+    deliver_(WindowOf(button), EventKind::MouseMove, NameOf(button), 0);
+    return false;
+  }
+  if (event->type() == QEvent::KeyPress && IsEnterKey(event)) {
+    static_cast<QAbstractButton*>(button)->click();
+    return true;
+  }
+  return false;
+}
+
+void QtInputRouter::FilterEdit(QWidget* edit, QEvent* event) {
+  if (!edit->isEnabled()) return;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        deliver_(WindowOf(edit), EventKind::Click, NameOf(edit), 0);
+      }
+      break;
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      deliver_(WindowOf(edit), EventKind::KeyDown, NameOf(edit), VirtualKeyCode(*key));
+      break;
+    }
+    case QEvent::KeyRelease: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      // A held key repeats its key-down only, as the handlers were written for.
+      if (!key->isAutoRepeat())
+        deliver_(WindowOf(edit), EventKind::KeyUp, NameOf(edit), VirtualKeyCode(*key));
+      break;
+    }
+    default:
+      break;
+  }
+}

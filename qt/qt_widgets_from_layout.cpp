@@ -1,0 +1,250 @@
+#include "qt/qt_widgets_from_layout.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "qt/qt_edit_limit.h"
+#include "qt/qt_fonts.h"
+#include "qt/qt_label.h"
+#include "qt/qt_text.h"
+
+namespace {
+
+struct BuildContext {
+  const WindowLayout& layout;
+  const DeliverFunction& deliver;
+  QtInputRouter& router;
+  QtBuiltWindow& built;
+  QWidget* client;
+};
+
+bool IsWidgetKind(ControlKind kind) {
+  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
+}
+
+// Controls that hold other controls.
+bool IsContainerKind(ControlKind kind) {
+  return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
+}
+
+// How siblings stack, from the back: picture boxes, then labels, then the controls that own a
+// native window on a desktop (buttons, edit fields, radio buttons, panels, group boxes), each
+// layer in table order. The markers, brackets and comments are labels, so no tile, resting or
+// moving, ever hides them.
+int StackingLayer(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Picture:
+      return 0;
+    case ControlKind::Label:
+      return 1;
+    default:
+      return 2;
+  }
+}
+
+bool TakesFocus(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::Edit ||
+         kind == ControlKind::RadioButton;
+}
+
+std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
+                             const std::string& what) {
+  return std::logic_error(std::string(WindowName(layout.id)) + "." + std::string(row.name) + ": " +
+                          what);
+}
+
+QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget* parent) {
+  const WindowId window = context.layout.id;
+  const QString caption = ToQString(row.caption);
+  switch (row.kind) {
+    case ControlKind::Label:
+      return new QtLabel(caption, QSize(row.width, row.height), row.autoSize,
+                         row.align == TextAlign::Center, parent);
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, parent);
+      button->setCursor(Qt::PointingHandCursor);
+      button->setAutoDefault(false);
+      context.router.WatchButton(button, window);
+      QObject::connect(button, &QPushButton::clicked,
+                       [deliver = context.deliver, window, name = std::string(row.name)] {
+                         deliver(window, EventKind::Click, name, 0);
+                       });
+      return button;
+    }
+    case ControlKind::Picture: {
+      auto* picture = new QLabel(parent);
+      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      picture->setScaledContents(false);
+      return picture;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(parent);
+      if (row.border == Border::Single) {
+        panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+        panel->setLineWidth(1);
+      } else if (row.border == Border::Raised) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+      }
+      panel->setAutoFillBackground(true);  // a panel paints its own face
+      return panel;
+    }
+    case ControlKind::Edit: {
+      auto* edit = new QLineEdit(caption, parent);
+      if (row.maxLength > 0) {
+        LimitTypedLength(edit, row.maxLength);
+      } else {
+        // No limit means none: the line edit's own default would cut a long paste at 32767.
+        edit->setMaxLength(std::numeric_limits<int>::max());
+      }
+      context.router.WatchEdit(edit, window);
+      QObject::connect(edit, &QLineEdit::textEdited,
+                       [deliver = context.deliver, window, name = std::string(row.name)] {
+                         deliver(window, EventKind::Change, name, 0);
+                       });
+      return edit;
+    }
+    case ControlKind::GroupBox:
+      return new QGroupBox(caption, parent);
+    case ControlKind::RadioButton: {
+      // Radio buttons in one group box exclude each other. Checking one, by the mouse or by the
+      // arrow keys, is its click; unchecking the others is no event.
+      auto* radio = new QRadioButton(caption, parent);
+      radio->setCursor(Qt::PointingHandCursor);
+      radio->setChecked(row.checked);
+      QObject::connect(radio, &QRadioButton::toggled,
+                       [deliver = context.deliver, window, name = std::string(row.name)](bool on) {
+                         if (on) deliver(window, EventKind::Click, name, 0);
+                       });
+      return radio;
+    }
+    case ControlKind::Timer:
+    case ControlKind::MenuItem:
+      break;
+  }
+  throw LayoutFault(context.layout, row, "not a widget");
+}
+
+QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int depth = 0);
+
+QWidget* ParentWidget(const BuildContext& context, const LayoutRow& row, int depth) {
+  if (row.parent.empty()) return context.client;
+  const LayoutRow* parent = context.layout.Find(row.parent);
+  if (parent == nullptr || !IsContainerKind(parent->kind)) {
+    throw LayoutFault(
+        context.layout, row,
+        "its parent \"" + std::string(row.parent) + "\" is not a panel of the window");
+  }
+  if (depth > static_cast<int>(context.layout.controls.size())) {
+    throw LayoutFault(context.layout, row, "its panels contain each other");
+  }
+  return BuildControl(context, *parent, depth + 1);
+}
+
+// Builds the control once, its parent panel first when the table names it later.
+QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int depth) {
+  QtControlTable& controls = context.built.controls;
+  if (auto found = controls.find(row.name); found != controls.end()) return found->second.widget;
+  QWidget* parent = ParentWidget(context, row, depth);
+  QWidget* widget = CreateWidget(context, row, parent);
+  widget->setObjectName(ToQString(row.name));
+  widget->setFont(MakeFont(row.font.value_or(context.layout.font)));
+  SetTextColor(widget, row.color);
+  if (row.background) SetBackgroundColor(widget, *row.background);
+  widget->setGeometry(row.left, row.top, row.width, row.height);
+  if (row.kind == ControlKind::Label) static_cast<QtLabel*>(widget)->Fit();
+  if (TakesFocus(row.kind) && row.tabOrder < 0) widget->setFocusPolicy(Qt::ClickFocus);
+  widget->setEnabled(row.enabled);
+  if (!row.visible) widget->hide();
+  controls[std::string(row.name)] = QtControl{.row = &row, .widget = widget};
+  return widget;
+}
+
+void BuildTimer(const WindowLayout& layout, const DeliverFunction& deliver, QtBuiltWindow& built,
+                const LayoutRow& row) {
+  auto* timer = new QTimer(built.window.get());
+  timer->setObjectName(ToQString(row.name));
+  timer->setInterval(std::max(row.intervalMs, kShortestTimerIntervalMs));
+  timer->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
+  QObject::connect(timer, &QTimer::timeout,
+                   [deliver, window = layout.id, name = std::string(row.name)] {
+                     deliver(window, EventKind::Tick, name, 0);
+                   });
+  built.controls[std::string(row.name)] = QtControl{.row = &row, .timer = timer};
+}
+
+// The focusable controls whose parent is `parent`, in keyboard order; a panel stands for the
+// controls inside it.
+void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
+                         std::vector<QWidget*>& order) {
+  std::vector<const LayoutRow*> rows;
+  for (const LayoutRow& row : context.layout.controls) {
+    if (row.parent != parent || !IsWidgetKind(row.kind)) continue;
+    if (row.tabOrder >= 0 || IsContainerKind(row.kind)) rows.push_back(&row);
+  }
+  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
+  for (const LayoutRow* row : rows) {
+    if (IsContainerKind(row->kind)) {
+      AppendKeyboardOrder(context, row->name, order);
+    } else if (TakesFocus(row->kind)) {
+      order.push_back(context.built.controls.at(std::string(row->name)).widget);
+    }
+  }
+}
+
+}  // namespace
+
+QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
+                               const QIcon& icon, std::function<bool()> closeBox) {
+  QtBuiltWindow built;
+  built.window = std::make_unique<QtWindow>(std::move(closeBox));
+  QtWindow* window = built.window.get();
+  window->setObjectName(ToQString(WindowName(layout.id)));
+  window->setWindowTitle(ToQString(layout.caption));
+  if (layout.hasIcon) window->setWindowIcon(icon);
+  window->move(layout.left, layout.top);
+  for (const LayoutRow& row : layout.controls) {
+    if (row.kind == ControlKind::Timer) BuildTimer(layout, deliver, built, row);
+  }
+  return built;
+}
+
+void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
+                         QtInputRouter& router, QtBuiltWindow& built) {
+  QtWindow* window = built.window.get();
+  window->setFont(MakeFont(layout.font));
+
+  QMenuBar* menuBar = BuildMenuBar(layout, window, deliver, built.controls);
+  const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
+  if (menuBar != nullptr) menuBar->setGeometry(0, 0, layout.clientWidth, menuHeight);
+  auto* client = new QWidget(window);
+  client->setObjectName("clientArea");
+  client->setGeometry(0, menuHeight, layout.clientWidth, layout.clientHeight);
+  window->setFixedSize(layout.clientWidth, layout.clientHeight + menuHeight);
+
+  const BuildContext context{layout, deliver, router, built, client};
+  for (const LayoutRow& row : layout.controls) {
+    if (IsWidgetKind(row.kind)) BuildControl(context, row);
+  }
+  for (int layer : {1, 2}) {
+    for (const LayoutRow& row : layout.controls) {
+      if (IsWidgetKind(row.kind) && StackingLayer(row.kind) == layer) {
+        built.controls.at(std::string(row.name)).widget->raise();
+      }
+    }
+  }
+  std::vector<QWidget*> keyboardOrder;
+  AppendKeyboardOrder(context, "", keyboardOrder);
+  window->SetKeyboardOrder(std::move(keyboardOrder));
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QIcon>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/layout.h"
+#include "board/timer_pace.h"
+#include "qt/qt_input_router.h"
+#include "qt/qt_window.h"
+
+class QAction;
+class QMenuBar;
+class QTimer;
+
+// The Qt object behind one row of a layout table.
+struct QtControl {
+  const LayoutRow* row = nullptr;
+  QWidget* widget = nullptr;  // labels, buttons, picture boxes, panels, edit fields
+  QTimer* timer = nullptr;
+  QAction* action = nullptr;  // menu items
+};
+
+using QtControlTable = std::map<std::string, QtControl, std::less<>>;
+
+struct QtBuiltWindow {
+  std::unique_ptr<QtWindow> window;
+  QtControlTable controls;
+};
+
+// Builds a window, hidden, from its layout, in two parts. The frame is the top-level widget with
+// its title, `icon` when the layout shows one, and place, and the timers (stopped). `closeBox`
+// handles the window's close box (see QtWindow).
+QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
+                               const QIcon& icon, std::function<bool()> closeBox);
+// The contents are the menu bar and the controls at their layout places, in the frame, which
+// then takes its size. Every timer, widget and menu item is named after its layout row, with its
+// events routed to `deliver`.
+void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
+                         QtInputRouter& router, QtBuiltWindow& built);
+
+// Whether BuildMenuBar makes this menu item one with a check or radio mark.
+bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);
+
+// Builds the menu bar of a layout's menu items into `window`; nullptr when it has none.
+QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
+                       QtControlTable& controls);
