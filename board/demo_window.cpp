@@ -43,7 +43,7 @@ std::int32_t FewDistinct(std::int32_t v) {
 
 // Not part of what a step changes: menu items are commands and program-wide choices, and the
 // count labels are written by the element count dialog, which no step takes back.
-bool KeptInSnapshot(const std::string& name, const RecordedControl& control) {
+bool KeptInSnapshot(const std::string& name, const ControlRecord& control) {
   return control.kind != ControlKind::MenuItem && name != "LFromN" && name != "LabelN";
 }
 

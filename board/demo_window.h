@@ -18,7 +18,7 @@ inline constexpr std::string_view kHelpPage = "Help/helpsort.html";
 // Everything a step can change in a demonstration window: the look of every control, the
 // board's values and the window's own parts (its step machine, and whatever else it keeps).
 struct WindowSnapshot {
-  RecordedControls controls;
+  ControlRecords controls;
   BoardState board;
   std::vector<std::any> parts;
 };

@@ -8,27 +8,20 @@ RecordingView::RecordingView(BoardView& toolkit, WindowId window,
 
 void RecordingView::Seed() const {
   if (recorded_) return;
-  RecordedControls controls;
-  for (const LayoutRow& row : layout_().controls) {
-    controls[std::string(row.name)] = RecordedControl{.kind = row.kind,
-                                                      .caption = std::string(row.caption),
-                                                      .enabled = row.enabled,
-                                                      .visible = row.visible,
-                                                      .left = row.left,
-                                                      .top = row.top,
-                                                      .color = row.color,
-                                                      .checked = row.checked};
-  }
+  ControlRecords controls;
+  int stacking = 0;
+  for (const LayoutRow& row : layout_().controls)
+    controls[std::string(row.name)] = RecordFromLayout(row, ++stacking);
   recorded_ = std::move(controls);
 }
 
-const RecordedControls& RecordingView::Recorded() const {
+const ControlRecords& RecordingView::Recorded() const {
   Seed();
   return *recorded_;
 }
 
-const RecordedControl& RecordingView::RecordedOf(std::string_view name) const {
-  const RecordedControls& controls = Recorded();
+const ControlRecord& RecordingView::RecordedOf(std::string_view name) const {
+  const ControlRecords& controls = Recorded();
   const auto found = controls.find(name);
   if (found == controls.end()) {
     throw std::logic_error(std::string(WindowName(window_)) + " has no control \"" +
@@ -37,15 +30,15 @@ const RecordedControl& RecordingView::RecordedOf(std::string_view name) const {
   return found->second;
 }
 
-RecordedControl* RecordingView::Entry(const Control& control) {
+ControlRecord* RecordingView::Entry(const Control& control) {
   if (control.window != window_ || control.IsWindow()) return nullptr;
   Seed();
   const auto found = recorded_->find(control.name);
   return found == recorded_->end() ? nullptr : &found->second;
 }
 
-void RecordingView::Restore(const RecordedControls& state) {
-  const RecordedControls now = Recorded();
+void RecordingView::Restore(const ControlRecords& state) {
+  const ControlRecords now = Recorded();
   auto each = [&](auto&& apply) {
     for (const auto& [name, wanted] : state) {
       const auto current = now.find(name);
@@ -53,11 +46,11 @@ void RecordingView::Restore(const RecordedControls& state) {
       apply(Control(window_, name), wanted, current->second);
     }
   };
-  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+  each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.kind == ControlKind::Timer && !wanted.running && current.running)
       SetTimerEnabled(c, false);
   });
-  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+  each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.kind == ControlKind::Timer) return;
     if (wanted.visible != current.visible) SetVisible(c, wanted.visible);
     if (wanted.left != current.left) SetLeft(c, wanted.left);
@@ -67,11 +60,11 @@ void RecordingView::Restore(const RecordedControls& state) {
     if (wanted.color != current.color) SetFontColor(c, wanted.color);
     if (wanted.checked != current.checked) SetChecked(c, wanted.checked);
   });
-  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+  each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.picture == current.picture) return;
     wanted.picture ? LoadPicture(c, *wanted.picture) : ClearPicture(c);
   });
-  each([&](const Control& c, const RecordedControl& wanted, const RecordedControl& current) {
+  each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.kind == ControlKind::Timer && wanted.running && !current.running)
       SetTimerEnabled(c, true);
   });
@@ -79,7 +72,7 @@ void RecordingView::Restore(const RecordedControls& state) {
 
 void RecordingView::SetCaption(const Control& control, std::string_view text) {
   toolkit_.SetCaption(control, text);
-  if (RecordedControl* entry = Entry(control)) entry->caption = text;
+  if (ControlRecord* entry = Entry(control)) entry->caption = text;
 }
 
 std::string RecordingView::GetCaption(const Control& control) const {
@@ -88,12 +81,12 @@ std::string RecordingView::GetCaption(const Control& control) const {
 
 void RecordingView::SetEnabled(const Control& control, bool on) {
   toolkit_.SetEnabled(control, on);
-  if (RecordedControl* entry = Entry(control)) entry->enabled = on;
+  if (ControlRecord* entry = Entry(control)) entry->enabled = on;
 }
 
 void RecordingView::SetVisible(const Control& control, bool on) {
   toolkit_.SetVisible(control, on);
-  if (RecordedControl* entry = Entry(control)) entry->visible = on;
+  if (ControlRecord* entry = Entry(control)) entry->visible = on;
 }
 
 int RecordingView::GetLeft(const Control& control) const {
@@ -106,27 +99,27 @@ int RecordingView::GetTop(const Control& control) const {
 
 void RecordingView::SetLeft(const Control& control, int pixels) {
   toolkit_.SetLeft(control, pixels);
-  if (RecordedControl* entry = Entry(control)) entry->left = pixels;
+  if (ControlRecord* entry = Entry(control)) entry->left = pixels;
 }
 
 void RecordingView::SetTop(const Control& control, int pixels) {
   toolkit_.SetTop(control, pixels);
-  if (RecordedControl* entry = Entry(control)) entry->top = pixels;
+  if (ControlRecord* entry = Entry(control)) entry->top = pixels;
 }
 
 void RecordingView::LoadPicture(const Control& pictureBox, std::string_view path) {
   toolkit_.LoadPicture(pictureBox, path);
-  if (RecordedControl* entry = Entry(pictureBox)) entry->picture = std::string(path);
+  if (ControlRecord* entry = Entry(pictureBox)) entry->picture = std::string(path);
 }
 
 void RecordingView::ClearPicture(const Control& pictureBox) {
   toolkit_.ClearPicture(pictureBox);
-  if (RecordedControl* entry = Entry(pictureBox)) entry->picture.reset();
+  if (ControlRecord* entry = Entry(pictureBox)) entry->picture.reset();
 }
 
 void RecordingView::SetTimerEnabled(const Control& timer, bool on) {
   toolkit_.SetTimerEnabled(timer, on);
-  if (RecordedControl* entry = Entry(timer)) entry->running = on;
+  if (ControlRecord* entry = Entry(timer)) entry->running = on;
 }
 
 bool RecordingView::IsTimerEnabled(const Control& timer) const {
@@ -143,7 +136,7 @@ TimerPace RecordingView::GetTimerPace() const {
 
 void RecordingView::SetChecked(const Control& menuItem, bool on) {
   toolkit_.SetChecked(menuItem, on);
-  if (RecordedControl* entry = Entry(menuItem)) entry->checked = on;
+  if (ControlRecord* entry = Entry(menuItem)) entry->checked = on;
 }
 
 void RecordingView::ShowWindow(WindowId window) {
@@ -164,7 +157,7 @@ void RecordingView::ShowModal(WindowId dialog) {
 
 void RecordingView::SetFontColor(const Control& label, Rgb color) {
   toolkit_.SetFontColor(label, color);
-  if (RecordedControl* entry = Entry(label)) entry->color = color;
+  if (ControlRecord* entry = Entry(label)) entry->color = color;
 }
 
 void RecordingView::OpenDocument(std::string_view path) {

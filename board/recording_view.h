@@ -6,26 +6,8 @@
 #include <string>
 
 #include "board/board_view.h"
+#include "board/control_record.h"
 #include "board/layout.h"
-
-// Every property of one control that the logic can set, as last set (or as its layout row has
-// it while never set).
-struct RecordedControl {
-  ControlKind kind = ControlKind::Label;
-  std::string caption;
-  bool enabled = true;
-  bool visible = true;
-  int left = 0;
-  int top = 0;
-  std::optional<std::string> picture;
-  Rgb color = kBlack;
-  bool running = false;  // timers
-  bool checked = false;  // menu items with a mark
-  friend bool operator==(const RecordedControl&, const RecordedControl&) = default;
-};
-
-// The controls of one window by name.
-using RecordedControls = std::map<std::string, RecordedControl, std::less<>>;
 
 // A layer over the toolkit for one window's logic: every call goes on to the toolkit, and every
 // property that the toolkit accepted for a control of this window is remembered, so the window's
@@ -37,11 +19,11 @@ class RecordingView final : public BoardView {
   RecordingView(BoardView& toolkit, WindowId window, std::function<const WindowLayout&()> layout);
 
   // Every control of the window's layout as recorded.
-  const RecordedControls& Recorded() const;
-  const RecordedControl& RecordedOf(std::string_view name) const;
+  const ControlRecords& Recorded() const;
+  const ControlRecord& RecordedOf(std::string_view name) const;
   // Sets on the toolkit every property in which `state` differs from what is recorded: timers
   // first, so that nothing ticks on a half-restored window, pictures last, as everywhere else.
-  void Restore(const RecordedControls& state);
+  void Restore(const ControlRecords& state);
 
   void SetCaption(const Control& control, std::string_view text) override;
   std::string GetCaption(const Control& control) const override;
@@ -71,11 +53,11 @@ class RecordingView final : public BoardView {
 
  private:
   // The record of a control of this window; nullptr for anything else.
-  RecordedControl* Entry(const Control& control);
+  ControlRecord* Entry(const Control& control);
 
   BoardView& toolkit_;
   WindowId window_;
   std::function<const WindowLayout&()> layout_;
-  mutable std::optional<RecordedControls> recorded_;  // filled from the layout when first needed
+  mutable std::optional<ControlRecords> recorded_;  // filled from the layout when first needed
   void Seed() const;
 };

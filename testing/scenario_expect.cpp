@@ -23,7 +23,7 @@ std::string ValueList(const std::vector<int>& values) {
 }
 
 // What the state shows for the property a check looks at, written as the check would be.
-std::string Observed(Check check, const ControlState& state) {
+std::string Observed(Check check, const ControlRecord& state) {
   switch (check) {
     case Check::Caption:
       return "caption " + QuoteText(state.caption);
@@ -53,7 +53,7 @@ std::string Observed(Check check, const ControlState& state) {
   }
 }
 
-bool Holds(const ScenarioCommand& command, const ControlState& state) {
+bool Holds(const ScenarioCommand& command, const ControlRecord& state) {
   switch (command.check) {
     case Check::Caption:
       return state.caption == command.text;
@@ -124,7 +124,7 @@ void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
   const bool timerCheck =
       command.check == Check::TimerRunning || command.check == Check::TimerStopped;
   const bool markCheck = command.check == Check::Checked || command.check == Check::Unchecked;
-  const ControlState state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
+  const ControlRecord state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
                              : markCheck
                                  ? Target(command.window, command.name, ControlKind::MenuItem)
                                  : Target(command.window, command.name);

@@ -8,35 +8,19 @@
 #include <vector>
 
 #include "board/control.h"
+#include "board/control_record.h"
 #include "board/layout.h"
 #include "board/window.h"
 #include "board/window_host.h"
 #include "board/window_id.h"
-
-// What a host shows of one control, timer or menu item, or of a window itself (the entry named
-// by the window's class name).
-struct ControlState {
-  std::string name;
-  ControlKind kind = ControlKind::Label;
-  std::string parent;
-  std::string caption;  // an edit field's text
-  bool enabled = true;
-  bool visible = true;
-  int left = 0;
-  int top = 0;
-  std::optional<std::string> picture;
-  Rgb color = kBlack;
-  int maxLength = 0;     // edit fields; 0: no limit
-  bool running = false;  // timers
-  bool checked = false;  // menu items with a mark
-};
+#include "hostcore/host_core.h"
 
 // A host as a scenario drives it: the learner's actions with the rules of the real toolkit, the
-// outside world the scenario scripts, and what the windows show. The headless host records
-// everything in memory; the web host's scenario side acts on the page and reads it back.
+// outside world the scenario scripts, and what the windows show. The headless host is the host
+// core with nothing drawn; the web host's scenario side acts on the page and reads it back.
 class ScenarioHost {
  public:
-  static constexpr int kSettleLimit = 100000;
+  static constexpr int kSettleLimit = HostCore::kSettleLimit;
 
   virtual ~ScenarioHost() = default;
 
@@ -72,7 +56,7 @@ class ScenarioHost {
   // Null when the window was never realized.
   virtual const Window* WindowOf(WindowId window) const = 0;
   // Nothing when the window was never realized or has no such control.
-  virtual std::optional<ControlState> Observe(WindowId window, std::string_view name) = 0;
+  virtual std::optional<ControlRecord> Observe(WindowId window, std::string_view name) = 0;
   virtual bool IsShown(WindowId window) const = 0;
   virtual bool Ended() const = 0;
   // Message boxes shown and not yet taken: the oldest one's text, and taking it.

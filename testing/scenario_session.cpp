@@ -64,11 +64,11 @@ void ScenarioSession::RequireWindow(WindowId window) const {
   }
 }
 
-ControlState ScenarioSession::Target(WindowId window, const std::string& name,
+ControlRecord ScenarioSession::Target(WindowId window, const std::string& name,
                                      std::optional<ControlKind> kind) {
   RequireWindow(window);
   const std::string windowName(WindowName(window));
-  const std::optional<ControlState> state = host_->Observe(window, name);
+  const std::optional<ControlRecord> state = host_->Observe(window, name);
   if (!state) {
     throw ScenarioError("a control of " + windowName, "no control named " + name);
   }
@@ -82,7 +82,7 @@ ControlState ScenarioSession::Target(WindowId window, const std::string& name,
 }
 
 void ScenarioSession::RequireInputTarget(WindowId window, const std::string& name) {
-  const ControlState state = Target(window, name);
+  const ControlRecord state = Target(window, name);
   if (state.kind == ControlKind::Timer || state.kind == ControlKind::MenuItem) {
     throw ScenarioError("a control that the pointer or keyboard can reach",
                         name + ", " + std::string(KindName(state.kind)));

@@ -25,7 +25,7 @@ class ScenarioSession {
   void ExpectOfControl(const ScenarioCommand& command);
   void ExpectOfProgram(const ScenarioCommand& command);
   // The named control of a created window, of the given kind when one is asked for.
-  ControlState Target(WindowId window, const std::string& name,
+  ControlRecord Target(WindowId window, const std::string& name,
                       std::optional<ControlKind> kind = std::nullopt);
   void RequireWindow(WindowId window) const;
   // Timers and menu items take no clicks, keys or pointer.

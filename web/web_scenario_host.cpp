@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "testing/utf8_text.h"
+#include "hostcore/utf8_text.h"
 
 using emscripten::val;
 
@@ -277,10 +277,10 @@ const Window* WebScenarioHost::WindowOf(WindowId window) const {
 }
 
 // Everything but a timer's state is read from the page.
-std::optional<ControlState> WebScenarioHost::Observe(WindowId window, std::string_view name) {
+std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::string_view name) {
   if (!host_.HasControl(window, name)) return std::nullopt;
   const Control control(window, std::string(name));
-  ControlState state;
+  ControlRecord state;
   state.name = name;
   state.kind = host_.KindOf(control);
   state.parent = host_.ParentOf(control);

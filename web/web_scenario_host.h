@@ -7,7 +7,7 @@
 #include <string>
 
 #include "testing/scenario_host.h"
-#include "testing/scripted_random.h"
+#include "hostcore/random_source.h"
 #include "web/web_host.h"
 
 // The web host as a scenario drives it: the learner's actions are events dispatched at the
@@ -37,7 +37,7 @@ class WebScenarioHost final : public ScenarioHost {
 
   bool IsRealized(WindowId window) const override;
   const Window* WindowOf(WindowId window) const override;
-  std::optional<ControlState> Observe(WindowId window, std::string_view name) override;
+  std::optional<ControlRecord> Observe(WindowId window, std::string_view name) override;
   bool IsShown(WindowId window) const override;
   bool Ended() const override;
   std::optional<std::string> PendingMessage() override;
@@ -51,6 +51,6 @@ class WebScenarioHost final : public ScenarioHost {
   void AnswerMessages();
 
   WebHost host_;
-  std::map<WindowId, ScriptedRandom> random_;
+  std::map<WindowId, RandomSource> random_;
   std::deque<std::string> answered_;
 };

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/utf8_text.h"
+#include "hostcore/utf8_text.h"
 
 namespace qt_learner {
 namespace {

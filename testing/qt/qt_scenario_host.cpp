@@ -253,7 +253,7 @@ const Window* QtScenarioHost::WindowOf(WindowId window) const {
   return host_.WindowOf(window);
 }
 
-std::optional<ControlState> QtScenarioHost::Observe(WindowId window, std::string_view name) {
+std::optional<ControlRecord> QtScenarioHost::Observe(WindowId window, std::string_view name) {
   if (!IsRealized(window)) return std::nullopt;
   // What a real event loop would have done since the last action (painting, deferred work).
   QCoreApplication::processEvents();

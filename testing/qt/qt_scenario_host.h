@@ -16,7 +16,7 @@
 #include "testing/qt/qt_work_folder.h"
 #include "testing/scenario_host.h"
 #include "testing/scenario_runner.h"
-#include "testing/scripted_random.h"
+#include "hostcore/random_source.h"
 #include "qt/qt_host.h"
 
 // The scenario host on the real Qt host, offscreen: clicks, pointer moves and keys are real
@@ -48,7 +48,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   std::optional<Control> Settle(int rounds) override;
   bool IsRealized(WindowId window) const override;
   const Window* WindowOf(WindowId window) const override;
-  std::optional<ControlState> Observe(WindowId window, std::string_view name) override;
+  std::optional<ControlRecord> Observe(WindowId window, std::string_view name) override;
   bool IsShown(WindowId window) const override;
   bool Ended() const override;
   std::optional<std::string> PendingMessage() override;
@@ -71,7 +71,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   QTimer* TimerOf(WindowId window, std::string_view name) const;
 
   QtWorkFolder& folder_;
-  std::map<WindowId, ScriptedRandom> random_;
+  std::map<WindowId, RandomSource> random_;
   QtHost host_;
   QtTickGate ticks_;
   ContinueLines continueLines_;

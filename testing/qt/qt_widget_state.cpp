@@ -143,11 +143,11 @@ QAction* MenuItemOf(const QtHost& host, const Window& window, std::string_view n
   return top->findChild<QAction*>(ToQ(name));
 }
 
-std::optional<ControlState> ReadControlState(const QtHost& host, const Window& window,
+std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& window,
                                              std::string_view name) {
   const QWidget* top = host.WindowWidget(window.Id());
   if (top == nullptr) return std::nullopt;
-  ControlState state;
+  ControlRecord state;
   state.name = std::string(name);
   if (name == WindowName(window.Id())) {
     state.kind = ControlKind::Panel;

@@ -20,7 +20,7 @@ QWidget* WidgetOf(const QtHost& host, const Window& window, std::string_view nam
 QAction* MenuItemOf(const QtHost& host, const Window& window, std::string_view name);
 
 // What the control, timer or menu item shows now; nothing when the window has none of that name.
-std::optional<ControlState> ReadControlState(const QtHost& host, const Window& window,
+std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& window,
                                              std::string_view name);
 
 // Reads the tiles' pictures from the working directory's Images/, so that a picture box can be

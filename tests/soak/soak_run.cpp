@@ -31,7 +31,7 @@ std::string StateOf(const HeadlessHost& host, WindowId window) {
   const BoardParams& params = ParamsOf(window);
   std::string state;
   for (const StepButton& button : params.stepButtons) {
-    const ControlState* c = host.Find(window, std::string(button.name));
+    const ControlRecord* c = host.Find(window, std::string(button.name));
     if (c->enabled) state += std::string(button.name) + " ";
   }
   for (const TimerParams& timer : params.timers) {

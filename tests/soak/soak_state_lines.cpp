@@ -14,7 +14,7 @@ std::optional<std::string> ColorWord(Rgb color) {
   return std::nullopt;  // a scenario line names only these colours
 }
 
-void ControlLines(const ControlState& state, const std::string& prefix,
+void ControlLines(const ControlRecord& state, const std::string& prefix,
                   std::vector<std::string>& lines) {
   if (state.kind == ControlKind::Timer) {
     lines.push_back(prefix + (state.running ? "running" : "stopped"));

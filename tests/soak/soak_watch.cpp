@@ -36,7 +36,7 @@ std::optional<std::vector<int>> RowByPosition(const HeadlessHost& host, WindowId
   const int n = static_cast<int>(values.size());
   std::vector<int> byPlace(static_cast<std::size_t>(n) + 1, -1);
   for (int k = 1; k <= n; ++k) {
-    const ControlState* tile = host.Find(window, Tile(k));
+    const ControlRecord* tile = host.Find(window, Tile(k));
     if (tile->top != params.slotTop) return std::nullopt;
     const int offset = tile->left - params.slotOffset;
     if (offset % 50 != 0 || offset / 50 < 1 || offset / 50 > n) return std::nullopt;
@@ -190,14 +190,14 @@ std::optional<std::string> SoakWatch::CheckBoard(const HeadlessHost& host, Windo
       }
     }
     for (int k = 1; k <= params.tileCount; ++k) {
-      const ControlState* tile = host.Find(window, Tile(k));
+      const ControlRecord* tile = host.Find(window, Tile(k));
       if (tile->left != 50 * k + params.slotOffset || tile->top != params.slotTop) {
         return Named(window, Tile(k) + " at " + std::to_string(tile->left) + ", " +
                                  std::to_string(tile->top) + " after a new array");
       }
     }
     for (const StepButton& button : params.stepButtons) {
-      const ControlState* state = host.Find(window, std::string(button.name));
+      const ControlRecord* state = host.Find(window, std::string(button.name));
       const bool first = button.name == params.stepButtons.front().name;
       if (state->enabled != first) {
         return Named(window, std::string(button.name) + (first ? " disabled" : " enabled") +
@@ -235,7 +235,7 @@ std::optional<std::string> SoakWatch::CheckBoard(const HeadlessHost& host, Windo
   const WindowLayout& layout = logic.Layout();
   const LayoutRow* panel = layout.Find("Panel1");
   for (int k = 1; k <= params.tileCount; ++k) {
-    const ControlState* tile = host.Find(window, Tile(k));
+    const ControlRecord* tile = host.Find(window, Tile(k));
     if (tile->left < 0 || tile->left + 50 > panel->width || tile->top < 0 ||
         tile->top + 50 > panel->height) {
       return Named(window, Tile(k) + " off Panel1 at " + std::to_string(tile->left) + ", " +

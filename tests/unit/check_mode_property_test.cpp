@@ -23,7 +23,7 @@ bool IsCheckControl(std::string_view name) {
   return kCheck.contains(name);
 }
 
-std::string Shown(const ControlState& c) {
+std::string Shown(const ControlRecord& c) {
   return c.name + " caption=" + c.caption + " enabled=" + std::to_string(c.enabled) +
          " visible=" + std::to_string(c.visible) + " left=" + std::to_string(c.left) +
          " top=" + std::to_string(c.top) + " picture=" + c.picture.value_or("none") +

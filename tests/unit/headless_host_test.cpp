@@ -142,8 +142,8 @@ class HeadlessHostTest : public ::testing::Test {
   bool Got(std::string_view line) const {
     return std::find(journal.begin(), journal.end(), line) != journal.end();
   }
-  const ControlState& State(WindowId window, std::string_view name) const {
-    const ControlState* state = host.Find(window, name);
+  const ControlRecord& State(WindowId window, std::string_view name) const {
+    const ControlRecord* state = host.Find(window, name);
     if (state == nullptr) throw std::logic_error("no state for " + std::string(name));
     return *state;
   }

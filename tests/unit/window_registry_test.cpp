@@ -68,7 +68,7 @@ TEST(WindowRegistry, theCountDialogHandsTheCountToTheWindowsThatTakeOneAndNoOthe
   host.Click(WindowId::TFromN, "Button1");
   ASSERT_FALSE(host.TakeMessage());
   for (const WindowFacts& facts : kWindowRegistry) {
-    const ControlState* handedOver = host.Find(facts.id, "LFromN");
+    const ControlRecord* handedOver = host.Find(facts.id, "LFromN");
     if (facts.takesCount) {
       ASSERT_NE(handedOver, nullptr) << facts.className;
       EXPECT_EQ(handedOver->caption, "4") << facts.className;

@@ -1,13 +1,18 @@
-#include "testing/scripted_random.h"
+#include "hostcore/random_source.h"
 
 #include <stdexcept>
 #include <string>
 
-void ScriptedRandom::Script(std::span<const int> values) {
+void RandomSource::Script(std::span<const int> values) {
   scripted_.insert(scripted_.end(), values.begin(), values.end());
 }
 
-int ScriptedRandom::Next(int from, int to) {
+void RandomSource::Seed(std::uint64_t seed) {
+  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  engine_.seed(sequence);
+}
+
+int RandomSource::Next(int from, int to) {
   if (!scripted_.empty()) {
     const int value = scripted_.front();
     scripted_.pop_front();

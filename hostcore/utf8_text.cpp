@@ -1,4 +1,4 @@
-#include "testing/utf8_text.h"
+#include "hostcore/utf8_text.h"
 
 namespace {
 
@@ -35,15 +35,4 @@ std::vector<std::string_view> SplitCodePoints(std::string_view text) {
 
 std::size_t CountCodePoints(std::string_view text) {
   return SplitCodePoints(text).size();
-}
-
-int KeyCodeOf(std::string_view character) {
-  if (character.size() != 1) return 0;
-  const char c = character[0];
-  if (c >= '0' && c <= '9') return c;
-  if (c >= 'A' && c <= 'Z') return c;
-  if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
-  if (c == '-') return 189;
-  if (c == ' ') return 32;
-  return 0;
 }

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "board/layout.h"
+
+// Everything a host shows of one control, timer or menu item, or of a window itself (the entry
+// named by the window's class name), as last set, or as its layout row has it while never set.
+// One record serves every host and the windows' own step history.
+struct ControlRecord {
+  std::string name;
+  ControlKind kind = ControlKind::Label;
+  std::string parent;
+  std::string caption;  // an edit field's text
+  bool enabled = true;
+  bool visible = true;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  std::optional<std::string> picture;
+  Rgb color = kBlack;
+  int maxLength = 0;     // edit fields; 0: no limit
+  bool running = false;  // timers
+  bool checked = false;  // menu items with a mark, radio buttons
+  int intervalMs = 0;    // timers, as the layout asks
+  int stacking = 0;      // later rows are drawn over earlier ones
+  std::string accessibleName;
+  // The row it was made from (its font, alignment, tab order); none for a window's own entry.
+  const LayoutRow* row = nullptr;
+  friend bool operator==(const ControlRecord&, const ControlRecord&) = default;
+};
+
+// The controls of one window by name.
+using ControlRecords = std::map<std::string, ControlRecord, std::less<>>;
+
+// A control's record as its layout row makes it.
+inline ControlRecord RecordFromLayout(const LayoutRow& row, int stacking) {
+  ControlRecord record;
+  record.name = row.name;
+  record.kind = row.kind;
+  record.parent = row.parent;
+  record.caption = row.caption;
+  record.enabled = row.enabled;
+  record.visible = row.visible;
+  record.left = row.left;
+  record.top = row.top;
+  record.width = row.width;
+  record.height = row.height;
+  record.color = row.color;
+  record.maxLength = row.maxLength;
+  record.checked = row.checked;
+  record.intervalMs = row.intervalMs;
+  record.stacking = stacking;
+  record.row = &row;
+  return record;
+}

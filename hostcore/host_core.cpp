@@ -1,0 +1,341 @@
+// The records of the windows' controls and what the logic does to them.
+#include "hostcore/host_core.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <utility>
+
+#include "board/timer_pace.h"
+
+namespace {
+
+std::string Describe(const Control& control) {
+  return std::string(WindowName(control.window)) + " " + control.name;
+}
+
+}  // namespace
+
+HostCore::HostCore() : HostCore(Options{}) {}
+
+HostCore::HostCore(Options options) : options_(options), pace_(options.pace) {}
+
+HostCore::~HostCore() = default;
+
+void HostCore::Realize(Window& window) {
+  const WindowId id = window.Id();
+  if (windows_.contains(id)) {
+    throw std::logic_error(std::string(WindowName(id)) + " is realized twice");
+  }
+  const WindowLayout& layout = window.Layout();
+  if (layout.id != id) {
+    throw std::logic_error(std::string(WindowName(id)) + " has the layout of " +
+                           std::string(WindowName(layout.id)));
+  }
+  WindowState state;
+  state.window = &window;
+  ControlRecord self;
+  self.name = WindowName(id);
+  self.kind = ControlKind::Panel;
+  self.caption = layout.caption;
+  self.visible = false;
+  self.left = layout.left;
+  self.top = layout.top;
+  self.width = layout.clientWidth;
+  self.height = layout.clientHeight;
+  state.controls.push_back(std::move(self));
+  int stacking = 0;
+  for (const LayoutRow& row : layout.controls)
+    state.controls.push_back(RecordFromLayout(row, ++stacking));
+  for (std::size_t n = 0; n < state.controls.size(); ++n)
+    state.byName.emplace(state.controls[n].name, n);
+  windows_.emplace(id, std::move(state));
+  order_.push_back(id);
+  display_->WindowRealized(window);
+}
+
+// The one place where an exception from a handler stops: it never unwinds into a toolkit's event
+// loop, so it is reported here and the program goes on.
+void HostCore::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
+  if (ended_) return;
+  try {
+    Realized(window).window->Handle(kind, source, key);
+  } catch (const std::exception& error) {
+    ShowBox(error.what(), true);
+  } catch (...) {
+    ShowBox("Unknown error", true);
+  }
+}
+
+void HostCore::ShowBox(std::string text, bool error) {
+  // Errors from timer ticks while an error box waits would otherwise pile up boxes without end.
+  if (error) {
+    for (const WaitingBox& box : waitingBoxes_)
+      if (box.error) return;
+  }
+  const int id = nextBoxId_++;
+  if (options_.keepMessages) messages_.push_back(text);
+  waitingBoxes_.push_back({id, error});
+  if (display_->ShowBox(id, text, error)) BoxAnswered(id);
+}
+
+void HostCore::BoxAnswered(int id) {
+  std::erase_if(waitingBoxes_, [id](const WaitingBox& box) { return box.id == id; });
+}
+
+const HostCore::WindowState& HostCore::Realized(WindowId window) const {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) {
+    throw std::logic_error(std::string(WindowName(window)) + " has not been realized");
+  }
+  return it->second;
+}
+
+HostCore::WindowState& HostCore::Realized(WindowId window) {
+  return const_cast<WindowState&>(std::as_const(*this).Realized(window));
+}
+
+const ControlRecord& HostCore::RecordOf(const Control& control) const {
+  const WindowState& window = Realized(control.window);
+  auto place = window.byName.find(control.name);
+  if (place == window.byName.end()) {
+    throw std::logic_error(std::string(WindowName(control.window)) + " has no control \"" +
+                           control.name + "\"");
+  }
+  return window.controls[place->second];
+}
+
+ControlRecord& HostCore::Mutable(const Control& control) {
+  return const_cast<ControlRecord&>(RecordOf(control));
+}
+
+const ControlRecord& HostCore::OfKind(const Control& control, ControlKind kind,
+                                      std::string_view what) const {
+  const ControlRecord& record = RecordOf(control);
+  if (record.kind != kind || control.IsWindow()) {
+    throw std::logic_error(Describe(control) + " is not " + std::string(what));
+  }
+  return record;
+}
+
+ControlRecord& HostCore::MutableOfKind(const Control& control, ControlKind kind,
+                                       std::string_view what) {
+  return const_cast<ControlRecord&>(OfKind(control, kind, what));
+}
+
+void HostCore::Changed(const Control& control, HostDisplay::Property property) {
+  display_->ControlChanged(control, RecordOf(control), property);
+}
+
+void HostCore::SetCaption(const Control& control, std::string_view text) {
+  ControlRecord& record = Mutable(control);
+  const bool panel = record.kind == ControlKind::Panel && !control.IsWindow();
+  if (record.kind == ControlKind::Timer || record.kind == ControlKind::Picture || panel) {
+    throw std::logic_error(Describe(control) + " has no caption");
+  }
+  record.caption = text;
+  Changed(control, HostDisplay::Property::Caption);
+}
+
+std::string HostCore::GetCaption(const Control& control) const {
+  return RecordOf(control).caption;
+}
+
+void HostCore::SetEnabled(const Control& control, bool on) {
+  ControlRecord& record = Mutable(control);
+  // A timer's switch is SetTimerEnabled; mixing the two up would leave a timer silently running.
+  if (record.kind == ControlKind::Timer) {
+    throw std::logic_error(Describe(control) + " is a timer: use SetTimerEnabled");
+  }
+  record.enabled = on;
+  Changed(control, HostDisplay::Property::Enabled);
+}
+
+void HostCore::SetVisible(const Control& control, bool on) {
+  if (control.IsWindow()) {
+    on ? ShowWindow(control.window) : HideWindow(control.window);
+    return;
+  }
+  ControlRecord& record = Mutable(control);
+  if (record.kind == ControlKind::Timer) {
+    throw std::logic_error(Describe(control) + " cannot be shown or hidden");
+  }
+  record.visible = on;
+  Changed(control, HostDisplay::Property::Visible);
+}
+
+int HostCore::GetLeft(const Control& control) const {
+  return RecordOf(control).left;
+}
+
+int HostCore::GetTop(const Control& control) const {
+  return RecordOf(control).top;
+}
+
+void HostCore::SetLeft(const Control& control, int pixels) {
+  Mutable(control).left = pixels;
+  Changed(control, HostDisplay::Property::Left);
+}
+
+void HostCore::SetTop(const Control& control, int pixels) {
+  Mutable(control).top = pixels;
+  Changed(control, HostDisplay::Property::Top);
+}
+
+void HostCore::LoadPicture(const Control& pictureBox, std::string_view path) {
+  ControlRecord& record = MutableOfKind(pictureBox, ControlKind::Picture, "a picture box");
+  // Read first: a picture that cannot be read fails the call that asked for it and leaves the
+  // box as it was.
+  display_->ReadPicture(pictureBox, path);
+  record.picture = std::string(path);
+  Changed(pictureBox, HostDisplay::Property::Picture);
+}
+
+void HostCore::ClearPicture(const Control& pictureBox) {
+  MutableOfKind(pictureBox, ControlKind::Picture, "a picture box").picture.reset();
+  Changed(pictureBox, HostDisplay::Property::Picture);
+}
+
+void HostCore::SetChecked(const Control& menuItem, bool on) {
+  MutableOfKind(menuItem, ControlKind::MenuItem, "a menu item").checked = on;
+  Changed(menuItem, HostDisplay::Property::Checked);
+}
+
+void HostCore::SetFontColor(const Control& label, Rgb color) {
+  Mutable(label).color = color;
+  Changed(label, HostDisplay::Property::Color);
+}
+
+void HostCore::SetTimerEnabled(const Control& timer, bool on) {
+  ControlRecord& record = MutableOfKind(timer, ControlKind::Timer, "a timer");
+  if (record.running == on) return;  // switching on a running timer keeps its phase
+  record.running = on;
+  display_->ClockChanged(timer, on, PacedIntervalMs(record.intervalMs, pace_));
+}
+
+bool HostCore::IsTimerEnabled(const Control& timer) const {
+  return OfKind(timer, ControlKind::Timer, "a timer").running;
+}
+
+void HostCore::SetTimerPace(TimerPace pace) {
+  pace_ = pace;
+  for (WindowId id : order_) {
+    for (const ControlRecord& record : Realized(id).controls) {
+      if (record.kind != ControlKind::Timer) continue;
+      display_->ClockChanged(Control(id, record.name), record.running,
+                             PacedIntervalMs(record.intervalMs, pace_));
+    }
+  }
+  display_->PaceChosen(pace);
+}
+
+void HostCore::ShowWindow(WindowId window) {
+  WindowState& state = Realized(window);
+  state.shown = true;
+  state.controls.front().visible = true;
+  display_->WindowShown(window);
+}
+
+void HostCore::HideWindow(WindowId window) {
+  WindowState& state = Realized(window);
+  state.shown = false;
+  state.controls.front().visible = false;
+  // A hidden dialog can no longer be answered, so it stops holding the other windows.
+  std::erase(modal_, window);
+  display_->WindowHidden(window);
+}
+
+void HostCore::CloseWindow(WindowId window) {
+  WindowState& state = Realized(window);
+  // A close handler that closes its own window again only hides it.
+  RunCloseHandler(*state.window, state.closing);
+  HideWindow(window);
+  if (window == WindowId::TMainForm) EndProgram();
+}
+
+void HostCore::EndProgram() {
+  ended_ = true;
+  display_->ProgramEnded();
+}
+
+void HostCore::ShowModal(WindowId dialog) {
+  if (IsShown(dialog)) {
+    throw std::logic_error(std::string(WindowName(dialog)) + " is already shown");
+  }
+  modal_.push_back(dialog);
+  ShowWindow(dialog);
+  display_->RunModal(dialog);
+}
+
+void HostCore::OpenDocument(std::string_view path) {
+  opened_.emplace_back(path);
+  display_->OpenDocument(path);
+}
+
+void HostCore::ShowMessage(std::string_view text) {
+  ShowBox(std::string(text), false);
+}
+
+void HostCore::Randomize(WindowId window) {
+  if (!options_.seedFromClock) return;  // scenarios must be reproducible: the fixed seed stays
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  random_[window].Seed(static_cast<std::uint64_t>(now));
+}
+
+int HostCore::RandomInt(WindowId window, int from, int to) {
+  return random_[window].Next(from, to);
+}
+
+void HostCore::ShowGrowthChart(const GrowthChartRequest& request) {
+  growthCharts_.push_back(request);
+  display_->ShowGrowthChart(request);
+}
+
+void HostCore::ScriptValues(WindowId window, std::span<const int> values) {
+  random_[window].Script(values);
+}
+
+const Window* HostCore::WindowOf(WindowId window) const {
+  auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : it->second.window;
+}
+
+const ControlRecord* HostCore::Find(WindowId window, std::string_view name) const {
+  auto it = windows_.find(window);
+  if (it == windows_.end()) return nullptr;
+  auto place = it->second.byName.find(name);
+  return place == it->second.byName.end() ? nullptr : &it->second.controls[place->second];
+}
+
+const std::vector<ControlRecord>& HostCore::RecordsOf(WindowId window) const {
+  return Realized(window).controls;
+}
+
+bool HostCore::IsShown(WindowId window) const {
+  auto it = windows_.find(window);
+  return it != windows_.end() && it->second.shown;
+}
+
+std::optional<WindowId> HostCore::ModalDialog() const {
+  if (modal_.empty()) return std::nullopt;
+  return modal_.back();
+}
+
+std::string HostCore::Picture(const Control& control) const {
+  return RecordOf(control).picture.value_or("");
+}
+
+bool HostCore::IsVisible(const Control& control) const {
+  return RecordOf(control).visible;
+}
+
+std::optional<std::string> HostCore::PendingMessage() const {
+  if (messages_.empty()) return std::nullopt;
+  return messages_.front();
+}
+
+std::optional<std::string> HostCore::TakeMessage() {
+  if (messages_.empty()) return std::nullopt;
+  std::string oldest = std::move(messages_.front());
+  messages_.pop_front();
+  return oldest;
+}

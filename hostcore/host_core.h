@@ -1,0 +1,200 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/control_record.h"
+#include "board/window_host.h"
+#include "hostcore/host_display.h"
+#include "hostcore/random_source.h"
+
+// What every host of the program's windows decides, written once: one record per control, the
+// input gate (which click, key, pointer move, menu command, close box and tick reaches which
+// window and control), the one dispatch point with its error rule, the close rule, the Tab order,
+// the pace and how clock events become ticks, the random sources, the message boxes and the
+// documents opened. A toolkit host translates: its events into this input, the records into its
+// widgets or page elements (HostDisplay). With no display it is the headless host.
+class HostCore : public WindowHost {
+ public:
+  static constexpr int kSettleLimit = 100000;
+
+  struct Options {
+    // Randomize seeds a window's source from the clock; otherwise sources keep their fixed seed,
+    // so that scenarios and tests see the same draws every run.
+    bool seedFromClock = false;
+    TimerPace pace = TimerPace::Normal;
+    // Keeps the text of every box for Messages() until taken (scenarios and tests read them);
+    // a toolkit host that shows its boxes keeps none.
+    bool keepMessages = true;
+  };
+
+  HostCore();
+  explicit HostCore(Options options);
+  ~HostCore() override;
+  HostCore(const HostCore&) = delete;
+  HostCore& operator=(const HostCore&) = delete;
+
+  // The toolkit that draws the records; none: nothing is drawn.
+  void SetDisplay(HostDisplay* display) { display_ = display != nullptr ? display : &none_; }
+
+  // WindowHost
+  void Realize(Window& window) override;
+  // The one dispatch point: an exception that leaves the handler is shown in an error box (and
+  // while one waits for its OK, further errors are dropped, as timer ticks would pile them up);
+  // the program goes on.
+  void Deliver(WindowId window, EventKind kind, std::string_view source, int key = 0) override;
+
+  // BoardView. An unknown control, or a control of the wrong kind, raises std::logic_error
+  // naming it, so a misspelt name in the logic surfaces as a message box.
+  void SetCaption(const Control& control, std::string_view text) override;
+  std::string GetCaption(const Control& control) const override;
+  void SetEnabled(const Control& control, bool on) override;
+  void SetVisible(const Control& control, bool on) override;
+  int GetLeft(const Control& control) const override;
+  int GetTop(const Control& control) const override;
+  void SetLeft(const Control& control, int pixels) override;
+  void SetTop(const Control& control, int pixels) override;
+  void LoadPicture(const Control& pictureBox, std::string_view path) override;
+  void ClearPicture(const Control& pictureBox) override;
+  void SetTimerEnabled(const Control& timer, bool on) override;
+  bool IsTimerEnabled(const Control& timer) const override;
+  // Applied to every timer at once; the display remembers it.
+  void SetTimerPace(TimerPace pace) override;
+  TimerPace GetTimerPace() const override { return pace_; }
+  void SetChecked(const Control& menuItem, bool on) override;
+  void ShowWindow(WindowId window) override;
+  void HideWindow(WindowId window) override;
+  // Runs the close handler (once, however often it closes its own window again) and hides the
+  // window; closing the main menu window ends the program.
+  void CloseWindow(WindowId window) override;
+  // The dialog takes every input until it is hidden.
+  void ShowModal(WindowId dialog) override;
+  void SetFontColor(const Control& label, Rgb color) override;
+  void OpenDocument(std::string_view path) override;
+  void ShowMessage(std::string_view text) override;
+  void Randomize(WindowId window) override;
+  int RandomInt(WindowId window, int from, int to) override;
+  void ShowGrowthChart(const GrowthChartRequest& request) override;
+
+  // The input gate. Every action is dropped silently when its target cannot take it, as a real
+  // toolkit drops it; an unknown target or one of the wrong kind raises std::logic_error.
+  void Click(WindowId window, std::string_view control);
+  void Hover(WindowId window, std::string_view control);
+  void Menu(WindowId window, std::string_view item);
+  void CloseBox(WindowId window);
+  void KeyDown(WindowId window, std::string_view control, int code);
+  void KeyUp(WindowId window, std::string_view control, int code);
+  // Key down and key up; Enter or Space on a button also clicks it.
+  void Key(WindowId window, std::string_view control, int code);
+  // The learner changed an edit field's text (by typing, deleting or pasting): one change.
+  void EditChanged(WindowId window, std::string_view edit, std::string_view text);
+  // Selects the field's text, deletes it, then types the text key by key, with the key and change
+  // events a keyboard gives (a field with a maximum length takes no key beyond it).
+  void Type(WindowId window, std::string_view edit, std::string_view text);
+  // Replaces the field's text at once (a mouse paste): one change, no keys, cut to the limit.
+  void Paste(WindowId window, std::string_view edit, std::string_view text);
+  // One event of a timer's clock: one tick, or at the fast pace several while the timer runs.
+  void TimerEvent(WindowId window, std::string_view timer);
+  // Up to `count` single ticks while the timer runs, whatever the pace; how many were delivered.
+  int Tick(WindowId window, std::string_view timer, int count = 1);
+  // Ticks every running timer, one tick each per round, until none runs. Returns a timer still
+  // running after `rounds` rounds, or nothing when they all stopped (or the program ended).
+  std::optional<Control> Settle(int rounds = kSettleLimit);
+  // The learner pressed OK on a box that ShowBox left waiting.
+  void BoxAnswered(int id);
+
+  // The gate's rule. A window takes input when the program runs, no box waits, the host holds
+  // nothing, the window is shown and no other window is the modal dialog; a control when also it
+  // and its panels (or the menu items above it) are enabled and visible.
+  bool TakesInput(WindowId window) const;
+  bool TakesInput(WindowId window, std::string_view control) const;
+  // The window's controls that the Tab key visits, in order: those with a place in the layout's
+  // keyboard order that take input now.
+  std::vector<std::string> TabOrder(WindowId window) const;
+  // The control Tab moves to from `from` (backward: Shift+Tab); nothing when none takes input.
+  std::optional<std::string> NextInTabOrder(WindowId window, std::string_view from,
+                                            bool backward = false) const;
+
+  // The outside world, as a scenario scripts it.
+  void ScriptValues(WindowId window, std::span<const int> values);
+
+  // The records.
+  bool IsRealized(WindowId window) const { return windows_.contains(window); }
+  // Null when the window was never realized.
+  const Window* WindowOf(WindowId window) const;
+  // Null when the window was never realized or has no such control.
+  const ControlRecord* Find(WindowId window, std::string_view name) const;
+  // The record of a control of a realized window; raises std::logic_error for an unknown one.
+  const ControlRecord& RecordOf(const Control& control) const;
+  // The window itself first, then its layout's rows in order.
+  const std::vector<ControlRecord>& RecordsOf(WindowId window) const;
+  bool IsShown(WindowId window) const;
+  std::optional<WindowId> ModalDialog() const;
+  bool Ended() const { return ended_; }
+  // The windows in the order they were realized.
+  const std::vector<WindowId>& Windows() const { return order_; }
+  // Every box shown and not yet taken, oldest first (error boxes too).
+  const std::deque<std::string>& Messages() const { return messages_; }
+  std::optional<std::string> TakeMessage();
+  std::optional<std::string> PendingMessage() const;
+  bool BoxWaits() const { return !waitingBoxes_.empty(); }
+  const std::vector<std::string>& OpenedDocuments() const { return opened_; }
+  // The growth charts asked for, oldest first.
+  const std::vector<GrowthChartRequest>& GrowthCharts() const { return growthCharts_; }
+  // Shortcuts for tests of the logic: the path of the picture shown ("" when none), and the
+  // control's own visibility.
+  std::string Picture(const Control& control) const;
+  bool IsVisible(const Control& control) const;
+
+ protected:
+  // Ends the program as closing the main menu window does (the toolkit's application quits).
+  void EndProgram();
+
+ private:
+  struct WindowState {
+    Window* window = nullptr;
+    bool shown = false;
+    bool closing = false;
+    std::vector<ControlRecord> controls;
+    // Where each name stands in `controls`: every check of a long run looks names up.
+    std::map<std::string, std::size_t, std::less<>> byName;
+  };
+
+  const WindowState& Realized(WindowId window) const;
+  WindowState& Realized(WindowId window);
+  ControlRecord& Mutable(const Control& control);
+  const ControlRecord& OfKind(const Control& control, ControlKind kind,
+                              std::string_view what) const;
+  ControlRecord& MutableOfKind(const Control& control, ControlKind kind, std::string_view what);
+  void Changed(const Control& control, HostDisplay::Property property);
+  void ShowBox(std::string text, bool error);
+  void DeliverIfTakesInput(WindowId window, EventKind kind, std::string_view source, int key = 0);
+  ControlKind InputKindOf(WindowId window, std::string_view control, std::string_view what) const;
+
+  Options options_;
+  HostDisplay none_;
+  HostDisplay* display_ = &none_;
+  std::map<WindowId, WindowState> windows_;
+  std::vector<WindowId> order_;
+  // Scripted values may be given before the window exists, so random sources live apart.
+  std::map<WindowId, RandomSource> random_;
+  std::vector<WindowId> modal_;  // the modal dialogs shown, innermost last
+  struct WaitingBox {
+    int id;
+    bool error;
+  };
+  std::vector<WaitingBox> waitingBoxes_;
+  int nextBoxId_ = 1;
+  std::deque<std::string> messages_;
+  std::vector<std::string> opened_;
+  std::vector<GrowthChartRequest> growthCharts_;
+  bool ended_ = false;
+  TimerPace pace_ = TimerPace::Normal;
+};

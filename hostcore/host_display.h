@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "board/board_view.h"
+#include "board/control_record.h"
+#include "board/window.h"
+
+// What a toolkit host does with the host core's decisions: it draws the records the core keeps,
+// runs the clocks the core asks for and shows its boxes, and feeds its toolkit's events back into
+// the core's input. The headless host draws nothing, so every function does nothing by default.
+class HostDisplay {
+ public:
+  // Which property of a control's record changed.
+  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked };
+
+  virtual ~HostDisplay() = default;
+
+  // A window was realized: its records exist; its widgets may be built now or later, from them.
+  virtual void WindowRealized(const Window&) {}
+  // A control's record changed (the window's own entry for its caption).
+  virtual void ControlChanged(const Control&, const ControlRecord&, Property) {}
+  virtual void WindowShown(WindowId) {}
+  virtual void WindowHidden(WindowId) {}
+  // A dialog was shown modally. A toolkit whose dialogs run an event loop of their own returns
+  // when the dialog is hidden or the program ends; the others return at once.
+  virtual void RunModal(WindowId) {}
+  // Reads the picture file for the picture box, to be shown when its record changes; raises
+  // ToolkitError (naming the file and the reason) when it cannot.
+  virtual void ReadPicture(const Control&, std::string_view /*path*/) {}
+  // A timer started or stopped, or its interval changed with the pace. The clock calls
+  // HostCore::TimerEvent at that interval while it runs.
+  virtual void ClockChanged(const Control&, bool /*running*/, int /*intervalMs*/) {}
+  // A box with an OK button. True when it was answered before returning (a box that runs its own
+  // event loop, or none drawn at all); otherwise HostCore::BoxAnswered(id) comes later.
+  virtual bool ShowBox(int /*id*/, std::string_view /*text*/, bool /*error*/) { return true; }
+  // The system's open action on a document.
+  virtual void OpenDocument(std::string_view) {}
+  virtual void ShowGrowthChart(const GrowthChartRequest&) {}
+  // Whether something of the host's own (a chart panel over the page) holds every window's input.
+  virtual bool HoldsInput() const { return false; }
+  // The pace was chosen: a host remembers it for the next run.
+  virtual void PaceChosen(TimerPace) {}
+  // The main menu window closed: the program ends.
+  virtual void ProgramEnded() {}
+};

@@ -1,0 +1,220 @@
+// The input gate: the learner's actions and the clocks' ticks, and which of them reach a window.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "board/timer_pace.h"
+#include "hostcore/host_core.h"
+#include "hostcore/key_codes.h"
+#include "hostcore/keyboard_order.h"
+#include "hostcore/utf8_text.h"
+
+namespace {
+
+std::string TruncateToCodePoints(std::string_view text, int maxLength) {
+  if (maxLength <= 0) return std::string(text);
+  std::string kept;
+  int count = 0;
+  for (std::string_view point : SplitCodePoints(text)) {
+    if (count++ == maxLength) break;
+    kept += point;
+  }
+  return kept;
+}
+
+}  // namespace
+
+bool HostCore::TakesInput(WindowId window) const {
+  return !ended_ && waitingBoxes_.empty() && !display_->HoldsInput() && IsShown(window) &&
+         (modal_.empty() || modal_.back() == window);
+}
+
+bool HostCore::TakesInput(WindowId window, std::string_view control) const {
+  if (!TakesInput(window)) return false;
+  const WindowState& state = Realized(window);
+  // A control on a hidden or disabled panel (or a menu item under a disabled item) is out of
+  // reach as well; the hop limit only guards against a layout whose parents form a loop.
+  std::string_view name = control;
+  for (std::size_t hops = 0; !name.empty() && hops <= state.controls.size(); ++hops) {
+    const ControlRecord& c = RecordOf(Control(window, std::string(name)));
+    if (!c.enabled || !c.visible) return false;
+    name = c.parent;
+  }
+  return true;
+}
+
+void HostCore::DeliverIfTakesInput(WindowId window, EventKind kind, std::string_view source,
+                                   int key) {
+  if (TakesInput(window, source)) Deliver(window, kind, source, key);
+}
+
+// The kind of a control that pointer and keyboard input can reach; timers and menu items are
+// refused as a mistake of the caller.
+ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
+                                  std::string_view what) const {
+  const ControlKind kind = RecordOf(Control(window, std::string(control))).kind;
+  if (kind == ControlKind::Timer || kind == ControlKind::MenuItem) {
+    throw std::logic_error(std::string(WindowName(window)) + " " + std::string(control) + " " +
+                           std::string(what));
+  }
+  return kind;
+}
+
+void HostCore::Click(WindowId window, std::string_view control) {
+  const ControlKind kind = InputKindOf(window, control, "cannot be clicked");
+  if (!TakesInput(window, control)) return;
+  // A radio button that takes the click becomes the checked one of its group first, as a
+  // toolkit checks it before the click reaches the window.
+  if (kind == ControlKind::RadioButton) {
+    const std::string group = RecordOf(Control(window, std::string(control))).parent;
+    for (ControlRecord& record : Realized(window).controls) {
+      if (record.kind != ControlKind::RadioButton || record.parent != group) continue;
+      const bool checked = record.name == control;
+      if (record.checked == checked) continue;
+      record.checked = checked;
+      Changed(Control(window, record.name), HostDisplay::Property::Checked);
+    }
+  }
+  Deliver(window, EventKind::Click, control);
+}
+
+void HostCore::Hover(WindowId window, std::string_view control) {
+  InputKindOf(window, control, "cannot be pointed at");
+  DeliverIfTakesInput(window, EventKind::MouseMove, control);
+}
+
+void HostCore::Menu(WindowId window, std::string_view item) {
+  OfKind(Control(window, std::string(item)), ControlKind::MenuItem, "a menu item");
+  DeliverIfTakesInput(window, EventKind::Click, item);
+}
+
+void HostCore::CloseBox(WindowId window) {
+  Realized(window);
+  if (!TakesInput(window)) return;
+  // The close handler's error is reported as any handler's is.
+  try {
+    CloseWindow(window);
+  } catch (const std::exception& error) {
+    ShowBox(error.what(), true);
+  } catch (...) {
+    ShowBox("Unknown error", true);
+  }
+}
+
+void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
+  InputKindOf(window, control, "cannot have the keyboard focus");
+  DeliverIfTakesInput(window, EventKind::KeyDown, control, code);
+}
+
+void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
+  InputKindOf(window, control, "cannot have the keyboard focus");
+  DeliverIfTakesInput(window, EventKind::KeyUp, control, code);
+}
+
+void HostCore::Key(WindowId window, std::string_view control, int code) {
+  const ControlKind kind = InputKindOf(window, control, "cannot have the keyboard focus");
+  if (!TakesInput(window, control)) return;
+  Deliver(window, EventKind::KeyDown, control, code);
+  // A focused button pressed from the keyboard.
+  if (kind == ControlKind::Button && (code == keys::kEnter || code == keys::kSpace)) {
+    DeliverIfTakesInput(window, EventKind::Click, control);
+  }
+  DeliverIfTakesInput(window, EventKind::KeyUp, control, code);
+}
+
+void HostCore::EditChanged(WindowId window, std::string_view edit, std::string_view text) {
+  const Control field(window, std::string(edit));
+  ControlRecord& record = MutableOfKind(field, ControlKind::Edit, "an edit field");
+  if (!TakesInput(window, edit)) return;
+  record.caption = text;
+  Changed(field, HostDisplay::Property::Caption);
+  Deliver(window, EventKind::Change, edit);
+}
+
+void HostCore::Type(WindowId window, std::string_view edit, std::string_view text) {
+  const Control field(window, std::string(edit));
+  // Handlers run between the keys and may rewrite the field, so its text is read anew each time.
+  const ControlRecord& record = OfKind(field, ControlKind::Edit, "an edit field");
+  if (!TakesInput(window, edit)) return;
+  Deliver(window, EventKind::KeyDown, edit, keys::kDelete);
+  if (!record.caption.empty()) EditChanged(window, edit, "");
+  DeliverIfTakesInput(window, EventKind::KeyUp, edit, keys::kDelete);
+
+  for (std::string_view character : SplitCodePoints(text)) {
+    const int code = KeyCodeOfCharacter(character);
+    if (!TakesInput(window, edit)) return;
+    Deliver(window, EventKind::KeyDown, edit, code);
+    const bool fits = record.maxLength <= 0 ||
+                      CountCodePoints(record.caption) < static_cast<std::size_t>(record.maxLength);
+    if (fits) EditChanged(window, edit, record.caption + std::string(character));
+    DeliverIfTakesInput(window, EventKind::KeyUp, edit, code);
+  }
+}
+
+void HostCore::Paste(WindowId window, std::string_view edit, std::string_view text) {
+  const ControlRecord& record =
+      OfKind(Control(window, std::string(edit)), ControlKind::Edit, "an edit field");
+  // The field's maximum length cuts a paste short as it stops typing.
+  EditChanged(window, edit, TruncateToCodePoints(text, record.maxLength));
+}
+
+void HostCore::TimerEvent(WindowId window, std::string_view timer) {
+  const ControlRecord& record =
+      OfKind(Control(window, std::string(timer)), ControlKind::Timer, "a timer");
+  const int ticks = TicksPerTimerEvent(pace_);
+  // A handler that ended its animation stops the timer: no tick goes past the end.
+  for (int tick = 0; tick < ticks && record.running && !ended_; ++tick) {
+    Deliver(window, EventKind::Tick, timer);
+  }
+}
+
+int HostCore::Tick(WindowId window, std::string_view timer, int count) {
+  const ControlRecord& record =
+      OfKind(Control(window, std::string(timer)), ControlKind::Timer, "a timer");
+  int delivered = 0;
+  while (delivered < count && record.running && !ended_) {
+    Deliver(window, EventKind::Tick, timer);
+    ++delivered;
+  }
+  return delivered;
+}
+
+std::optional<Control> HostCore::Settle(int rounds) {
+  for (int round = 0; round < rounds; ++round) {
+    bool anyRan = false;
+    for (WindowId id : order_) {
+      for (const ControlRecord& record : Realized(id).controls) {
+        if (ended_) return std::nullopt;
+        if (record.kind != ControlKind::Timer || !record.running) continue;
+        anyRan = true;
+        Deliver(id, EventKind::Tick, record.name);
+      }
+    }
+    if (!anyRan) return std::nullopt;
+  }
+  if (ended_) return std::nullopt;
+  for (WindowId id : order_) {
+    for (const ControlRecord& record : Realized(id).controls) {
+      if (record.kind == ControlKind::Timer && record.running) return Control(id, record.name);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> HostCore::TabOrder(WindowId window) const {
+  std::vector<std::string> names;
+  for (std::string_view name : KeyboardOrder(Realized(window).window->Layout()))
+    if (TakesInput(window, name)) names.emplace_back(name);
+  return names;
+}
+
+std::optional<std::string> HostCore::NextInTabOrder(WindowId window, std::string_view from,
+                                                    bool backward) const {
+  const std::vector<std::string> order = TabOrder(window);
+  if (order.empty()) return std::nullopt;
+  const auto here = std::ranges::find(order, from);
+  const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(order.size());
+  if (here == order.end()) return backward ? order.back() : order.front();
+  const std::ptrdiff_t at = here - order.begin();
+  return order[static_cast<std::size_t>((at + (backward ? size - 1 : 1)) % size)];
+}

@@ -1,0 +1,43 @@
+#include "hostcore/keyboard_order.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+bool IsContainer(ControlKind kind) {
+  return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
+}
+
+void AppendKeyboardOrder(const WindowLayout& layout, std::string_view parent,
+                         std::vector<std::string_view>& order, std::size_t depth) {
+  // Panels that contain each other are a fault of the layout, reported where it is built.
+  if (depth > layout.controls.size()) return;
+  std::vector<const LayoutRow*> rows;
+  for (const LayoutRow& row : layout.controls) {
+    if (row.parent != parent || row.kind == ControlKind::MenuItem) continue;
+    if (row.tabOrder >= 0 || IsContainer(row.kind)) rows.push_back(&row);
+  }
+  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
+  std::ranges::stable_sort(rows, {}, key);
+  for (const LayoutRow* row : rows) {
+    if (IsContainer(row->kind)) {
+      AppendKeyboardOrder(layout, row->name, order, depth + 1);
+    } else if (TakesKeyboardFocus(row->kind)) {
+      order.push_back(row->name);
+    }
+  }
+}
+
+}  // namespace
+
+bool TakesKeyboardFocus(ControlKind kind) {
+  return kind == ControlKind::Button || kind == ControlKind::Edit ||
+         kind == ControlKind::RadioButton;
+}
+
+std::vector<std::string_view> KeyboardOrder(const WindowLayout& layout) {
+  std::vector<std::string_view> order;
+  AppendKeyboardOrder(layout, "", order, 0);
+  return order;
+}
