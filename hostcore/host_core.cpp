@@ -268,7 +268,7 @@ void HostCore::ShowModal(WindowId dialog) {
 
 void HostCore::OpenDocument(std::string_view path) {
   opened_.emplace_back(path);
-  display_->OpenDocument(path);
+  display_->Open(path);
 }
 
 void HostCore::ShowMessage(std::string_view text) {
@@ -287,7 +287,7 @@ int HostCore::RandomInt(WindowId window, int from, int to) {
 
 void HostCore::ShowGrowthChart(const GrowthChartRequest& request) {
   growthCharts_.push_back(request);
-  display_->ShowGrowthChart(request);
+  display_->ShowChart(request);
 }
 
 void HostCore::ScriptValues(WindowId window, std::span<const int> values) {

@@ -35,8 +35,9 @@ class HostDisplay {
   // event loop, or none drawn at all); otherwise HostCore::BoxAnswered(id) comes later.
   virtual bool ShowBox(int /*id*/, std::string_view /*text*/, bool /*error*/) { return true; }
   // The system's open action on a document.
-  virtual void OpenDocument(std::string_view) {}
-  virtual void ShowGrowthChart(const GrowthChartRequest&) {}
+  virtual void Open(std::string_view /*document*/) {}
+  // Opens the growth chart window (or brings it to the front) with the chart the request asks.
+  virtual void ShowChart(const GrowthChartRequest&) {}
   // Whether something of the host's own (a chart panel over the page) holds every window's input.
   virtual bool HoldsInput() const { return false; }
   // The pace was chosen: a host remembers it for the next run.

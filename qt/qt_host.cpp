@@ -5,12 +5,11 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <utility>
 
@@ -65,57 +64,108 @@ QtHostOptions OptionsFromExecutable() {
 QtHost::QtHost() : QtHost(OptionsFromExecutable()) {}
 
 QtHost::QtHost(QtHostOptions options)
-    : options_(std::move(options)),
-      router_(std::make_unique<QtInputRouter>(
-          [this](WindowId window, EventKind kind, std::string_view source, int key) {
-            Deliver(window, kind, source, key);
-          })),
-      icon_(ProgramIcon()),
-      pace_(PaceFromName(UserSettings().value(kPaceKey).toString())) {
+    : HostCore(HostCore::Options{
+          .seedFromClock = options.seedFromClock,
+          .pace = PaceFromName(UserSettings().value(kPaceKey).toString()),
+          .keepMessages = false}),
+      options_(std::move(options)),
+      router_(std::make_unique<QtInputRouter>(Input())),
+      icon_(ProgramIcon()) {
+  SetDisplay(this);
   InstallFocusFrameStyle();
 }
 
 QtHost::~QtHost() {
-  ended_ = true;  // nothing reaches the windows' logic while the widgets go away
+  closing_ = true;  // nothing reaches the windows' logic while the widgets go away
+  SetDisplay(nullptr);
   lateBuilds_.reset();
-  windows_.clear();
+  built_.clear();
 }
 
-void QtHost::Realize(Window& window) {
+void QtHost::WindowRealized(const Window& window) {
   const WindowId id = window.Id();
-  if (windows_.contains(id)) {
-    throw std::logic_error(std::string(WindowName(id)) + " is realized twice");
+  auto built = std::make_unique<BuiltWindow>();
+  built->built = BuildWindowFrame(window.Layout(), Input(), icon_,
+                                  [this, id] { return HandleCloseBox(id); });
+  built_[id] = std::move(built);
+  // The timers exist from the start: set them to the pace.
+  for (const ControlRecord& record : RecordsOf(id)) {
+    if (record.kind == ControlKind::Timer)
+      ClockChanged(Control(id, record.name), record.running,
+                   PacedIntervalMs(record.intervalMs, GetTimerPace()));
   }
-  if (window.Layout().id != id) {
-    throw std::logic_error(std::string(WindowName(id)) + " has the layout of " +
-                           std::string(WindowName(window.Layout().id)));
-  }
-  auto realized = std::make_unique<RealizedWindow>();
-  realized->window = &window;
-  realized->built = BuildWindowFrame(window.Layout(), EventDeliverer(), icon_,
-                                     [this, id] { return HandleCloseBox(id); });
-  ApplyPace(realized->built);
-  windows_[id] = std::move(realized);
-  creationOrder_.push_back(id);
   if (options_.buildAtRealize) BuildContents(id);
 }
 
-DeliverFunction QtHost::EventDeliverer() {
-  return [this](WindowId target, EventKind kind, std::string_view source, int key) {
-    if (kind == EventKind::Tick) {
-      DeliverTicks(target, source);
-    } else {
-      Deliver(target, kind, source, key);
-    }
+DeliverFunction QtHost::Input() {
+  return [this](WindowId window, EventKind kind, std::string_view source, int key) {
+    InputFromWidget(window, kind, source, key);
   };
 }
 
+void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view source, int key) {
+  if (closing_ || Ended()) return;
+  const Control control(window, std::string(source));
+  switch (kind) {
+    case EventKind::Tick:
+      TimerEvent(window, source);
+      return;
+    case EventKind::Click:
+      if (RecordOf(control).kind != ControlKind::MenuItem) {
+        Click(window, source);
+        return;
+      }
+      Menu(window, source);
+      // An item with a check mark toggles itself when chosen; it shows what the logic made of it.
+      for (const ControlRecord& record : RecordsOf(window)) {
+        if (record.kind == ControlKind::MenuItem && !Ended())
+          Draw(Control(window, record.name), record, Property::Checked);
+      }
+      return;
+    case EventKind::MouseMove:
+      Hover(window, source);
+      return;
+    case EventKind::KeyDown:
+      KeyDown(window, source, key);
+      return;
+    case EventKind::KeyUp:
+      KeyUp(window, source, key);
+      return;
+    case EventKind::Change: {
+      const QtControl& found = Built(window).built.controls.at(control.name);
+      EditChanged(window, source, static_cast<QLineEdit*>(found.widget)->text().toStdString());
+      return;
+    }
+    case EventKind::Create:
+    case EventKind::Close:
+      return;
+  }
+}
+
 void QtHost::BuildContents(WindowId window) {
-  RealizedWindow& realized = Realized(window);
-  if (realized.contentsBuilt) return;
-  BuildWindowContents(realized.window->Layout(), EventDeliverer(), *router_, realized.built);
-  realized.contentsBuilt = true;
-  realized.pending.ApplyAll();  // now on the widgets
+  BuiltWindow& built = Built(window);
+  if (built.contentsBuilt) return;
+  BuildWindowContents(WindowOf(window)->Layout(), Input(), *router_, built.built);
+  built.contentsBuilt = true;
+  DrawRecords(window);
+}
+
+void QtHost::DrawRecords(WindowId window) {
+  // Pictures last, as everywhere else.
+  for (const ControlRecord& record : RecordsOf(window)) {
+    const LayoutRow* row = record.row;
+    if (row == nullptr || record.kind == ControlKind::Timer) continue;
+    const Control control(window, record.name);
+    if (record.caption != row->caption) Draw(control, record, Property::Caption);
+    if (record.enabled != row->enabled) Draw(control, record, Property::Enabled);
+    if (record.visible != row->visible) Draw(control, record, Property::Visible);
+    if (record.left != row->left || record.top != row->top) Draw(control, record, Property::Left);
+    if (record.color != row->color) Draw(control, record, Property::Color);
+    if (record.checked != row->checked) Draw(control, record, Property::Checked);
+  }
+  for (const ControlRecord& record : RecordsOf(window)) {
+    if (record.picture) Draw(Control(window, record.name), record, Property::Picture);
+  }
 }
 
 void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
@@ -129,155 +179,103 @@ void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
 }
 
 void QtHost::BuildNextUnbuiltWindow() {
-  for (WindowId id : creationOrder_) {
-    if (Realized(id).contentsBuilt) continue;
+  for (WindowId id : Windows()) {
+    if (Built(id).contentsBuilt) continue;
     BuildContents(id);
     lateBuilds_->start();  // the next one at the next turn, so that input is never kept waiting
     return;
   }
 }
 
-void QtHost::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
-  if (ended_) return;
-  Dispatch([&] { Realized(window).window->Handle(kind, source, key); });
-}
-
-void QtHost::DeliverTicks(WindowId window, std::string_view timer) {
-  const Control control(window, std::string(timer));
-  const int ticks = TicksPerTimerEvent(pace_);
-  for (int tick = 0; tick < ticks && !ended_; ++tick) {
-    // A handler that ended its animation stops the timer: no tick goes past the end.
-    if (tick > 0 && !IsTimerEnabled(control)) return;
-    Deliver(window, EventKind::Tick, timer);
+void QtHost::ClockChanged(const Control& timer, bool running, int intervalMs) {
+  QTimer* found = Built(timer.window).built.controls.at(timer.name).timer;
+  // A running timer keeps its phase at an unchanged pace.
+  if (found->interval() != intervalMs) found->setInterval(intervalMs);
+  if (!running) {
+    found->stop();
+  } else if (!found->isActive()) {
+    found->start();
   }
 }
 
-void QtHost::SetTimerPace(TimerPace pace) {
-  pace_ = pace;
-  for (const auto& [id, realized] : windows_) ApplyPace(realized->built);
+void QtHost::PaceChosen(TimerPace pace) {
   QSettings settings = UserSettings();
   settings.setValue(kPaceKey, PaceName(pace));
 }
 
-void QtHost::ApplyPace(const QtBuiltWindow& built) const {
-  for (const auto& [name, control] : built.controls) {
-    if (control.timer == nullptr) continue;
-    const int interval = PacedIntervalMs(control.row->intervalMs, pace_);
-    // A running timer keeps its phase at an unchanged pace.
-    if (control.timer->interval() != interval) control.timer->setInterval(interval);
-  }
-}
-
-// The one place where an exception from a handler stops: it must never unwind into Qt's event
-// loop, so it is reported here and the program goes on.
-void QtHost::Dispatch(const std::function<void()>& run) {
-  try {
-    run();
-  } catch (const std::exception& error) {
-    ReportError(QString::fromUtf8(error.what()));
-  } catch (...) {
-    ReportError(QStringLiteral("Unknown error"));
-  }
-}
-
-void QtHost::ReportError(const QString& text) {
-  // Errors from timer ticks while the box is open would otherwise pile up boxes without end.
-  if (errorBoxOpen_) return;
-  errorBoxOpen_ = true;
-  QMessageBox box(QMessageBox::Critical, BoxTitle(), text, QMessageBox::Ok);
+bool QtHost::ShowBox(int, std::string_view text, bool error) {
+  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, BoxTitle(), ToQString(text),
+                  QMessageBox::Ok);
   box.exec();
-  errorBoxOpen_ = false;
+  return true;
 }
 
 bool QtHost::HandleCloseBox(WindowId window) {
-  if (ended_) return true;  // the application is closing its windows on the way out
-  Dispatch([&] { CloseWindow(window); });
+  if (closing_ || Ended()) return true;  // the application is closing its windows on the way out
+  CloseBox(window);
   return false;
 }
 
-QtHost::RealizedWindow& QtHost::Realized(WindowId window) const {
-  const auto found = windows_.find(window);
-  if (found == windows_.end()) {
+QtHost::BuiltWindow& QtHost::Built(WindowId window) const {
+  const auto found = built_.find(window);
+  if (found == built_.end()) {
     throw std::logic_error(std::string(WindowName(window)) + " has not been realized");
   }
   return *found->second;
 }
 
 QWidget* QtHost::WindowWidget(WindowId window) const {
-  const auto found = windows_.find(window);
-  if (found == windows_.end()) return nullptr;
+  const auto found = built_.find(window);
+  if (found == built_.end()) return nullptr;
   // Whoever reaches for the widgets finds them all, as if they had been built at start-up.
   const_cast<QtHost*>(this)->BuildContents(window);
   return found->second->built.window.get();
 }
 
 bool QtHost::HasBuiltControls(WindowId window) const {
-  return Realized(window).contentsBuilt;
+  return Built(window).contentsBuilt;
 }
 
-const Window* QtHost::WindowOf(WindowId window) const {
-  const auto found = windows_.find(window);
-  return found == windows_.end() ? nullptr : found->second->window;
-}
-
-void QtHost::ShowWindow(WindowId window) {
+void QtHost::WindowShown(WindowId window) {
   BuildContents(window);
-  QtWindow* widget = Realized(window).built.window.get();
+  QtWindow* widget = Built(window).built.window.get();
+  // A window's modality takes effect at its showing.
+  widget->setWindowModality(ModalDialog() == window ? Qt::ApplicationModal : Qt::NonModal);
   if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
   widget->raise();
   widget->activateWindow();
 }
 
-void QtHost::HideWindow(WindowId window) {
-  Realized(window).built.window->hide();
+void QtHost::WindowHidden(WindowId window) {
+  Built(window).built.window->hide();
 }
 
-void QtHost::CloseWindow(WindowId window) {
-  RealizedWindow& realized = Realized(window);
-  // A close handler that closes its own window again only hides it.
-  RunCloseHandler(*realized.window, realized.closing);
-  HideWindow(window);
-  if (window == WindowId::TMainForm) EndProgram();
-}
-
-void QtHost::EndProgram() {
-  ended_ = true;
+void QtHost::ProgramEnded() {
   for (QEventLoop* loop : modalLoops_) loop->quit();
   QCoreApplication::quit();
 }
 
-void QtHost::ShowModal(WindowId dialog) {
-  QtWindow* widget = Realized(dialog).built.window.get();
-  if (widget->isVisible()) {
-    throw std::logic_error(std::string(WindowName(dialog)) + " is already shown");
-  }
-  widget->setWindowModality(Qt::ApplicationModal);
+void QtHost::RunModal(WindowId dialog) {
+  QtWindow* widget = Built(dialog).built.window.get();
   QEventLoop loop;
   const auto connection = QObject::connect(widget, &QtWindow::hidden, &loop, &QEventLoop::quit);
   modalLoops_.push_back(&loop);
-  ShowWindow(dialog);
   // A dialog opens with its first field ready for typing every time, not only the first time,
   // whatever control had the focus when it closed.
   widget->FocusFirstControl();
-  if (!ended_ && widget->isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (!Ended() && widget->isVisible()) loop.exec(QEventLoop::DialogExec);
   modalLoops_.pop_back();
   QObject::disconnect(connection);
-  widget->setWindowModality(Qt::NonModal);  // takes effect at its next showing
 }
 
-void QtHost::OpenDocument(std::string_view path) {
-  const QFileInfo file(ToQString(FindDataFile(path, options_.dataFolder)));
+void QtHost::Open(std::string_view document) {
+  const QFileInfo file(ToQString(FindDataFile(document, options_.dataFolder)));
   if (!file.exists()) return;  // a help page that is not there gives no message
   QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
-void QtHost::ShowMessage(std::string_view text) {
-  QMessageBox box(QMessageBox::NoIcon, BoxTitle(), ToQString(text), QMessageBox::Ok);
-  box.exec();
-}
-
-void QtHost::ShowGrowthChart(const GrowthChartRequest& request) {
+void QtHost::ShowChart(const GrowthChartRequest& request) {
   if (!growthChart_) {
     OpenedGrowthChart opened = OpenGrowthChart(options_.chartModule);
     if (!opened.window) {
@@ -288,19 +286,4 @@ void QtHost::ShowGrowthChart(const GrowthChartRequest& request) {
     growthChart_->setWindowIcon(icon_);
   }
   growthChart_->Start(request);
-}
-
-void QtHost::Randomize(WindowId window) {
-  if (options_.draw) return;
-  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
-  std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32)};
-  Realized(window).random.seed(seed);
-}
-
-int QtHost::RandomInt(WindowId window, int from, int to) {
-  if (from > to) {
-    throw std::logic_error("RandomInt from " + std::to_string(from) + " to " + std::to_string(to));
-  }
-  if (options_.draw) return options_.draw(window, from, to);
-  return std::uniform_int_distribution<int>(from, to)(Realized(window).random);
 }

@@ -2,7 +2,8 @@
 
 #include <QKeyEvent>
 
-// The virtual-key code the window handlers expect for a key (8 for Backspace, 13 for Enter,
-// 32 for Space, 46 for Delete, 48..57 for digits, 65..90 for letters, 189 for minus); 0 for any
-// other key.
+// The program's key code (hostcore/key_codes.h) for a Qt key event; 0 for a key the program has
+// no code for.
 int VirtualKeyCode(const QKeyEvent& event);
+// The Qt key of a program key code; Qt::Key_unknown for a code no key gives.
+Qt::Key QtKeyOfCode(int code);

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "hostcore/key_codes.h"
 #include "hostcore/utf8_text.h"
+#include "qt/qt_key_codes.h"
 
 namespace qt_learner {
 namespace {
@@ -44,26 +46,16 @@ struct KeyStroke {
 };
 
 KeyStroke StrokeOfCode(int code) {
-  if (code >= '0' && code <= '9') return {Qt::Key(Qt::Key_0 + (code - '0')), QString(QChar(code))};
-  if (code >= 'A' && code <= 'Z') {
-    return {Qt::Key(Qt::Key_A + (code - 'A')), QString(QChar(code)).toLower()};
+  const Qt::Key key = QtKeyOfCode(code);
+  if (key == Qt::Key_unknown) {
+    throw std::logic_error("no key of code " + std::to_string(code) + " on the keyboard");
   }
-  switch (code) {
-    case 8:
-      return {Qt::Key_Backspace, QStringLiteral("\b")};
-    case 13:
-      return {Qt::Key_Return, QStringLiteral("\r")};
-    case 27:
-      return {Qt::Key_Escape, QString(QChar(27))};
-    case 32:
-      return {Qt::Key_Space, QStringLiteral(" ")};
-    case 46:
-      return {Qt::Key_Delete, QString()};
-    case 189:
-      return {Qt::Key_Minus, QStringLiteral("-")};
-    default:
-      throw std::logic_error("no key of code " + std::to_string(code) + " on the keyboard");
+  if (code >= '0' && code <= '9') return {key, QString(QChar(code))};
+  if (code >= 'A' && code <= 'Z') return {key, QString(QChar(code)).toLower()};
+  for (const NamedKey& named : NamedKeys()) {
+    if (named.code == code) return {key, QString::fromUtf8(named.text.data(), named.text.size())};
   }
+  return {key, QString()};
 }
 
 // A typed character: Latin letters and digits are the keys of their capitals, other characters

@@ -42,8 +42,7 @@ QtScenarioHost::QtScenarioHost(QtWorkFolder& folder)
       host_(QtHostOptions{
           .dataFolder = {},  // the working directory only: a taken-away picture stays missing
           .chartModule = FindChartModule(QCoreApplication::applicationDirPath().toStdString()),
-          .draw = [this](WindowId window, int from,
-                         int to) { return random_[window].Next(from, to); }}),
+          .seedFromClock = false}),
       ticks_([this](const QTimer* timer) {
         for (WindowId id : kCreationOrder) {
           if (timer->parent() == host_.WindowWidget(id)) {
@@ -137,7 +136,7 @@ const Window& QtScenarioHost::Realized(WindowId window) const {
 }
 
 void QtScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
-  random_[window].Script(values);
+  host_.ScriptValues(window, values);
 }
 
 void QtScenarioHost::FailPicture(std::string path) {
@@ -199,49 +198,18 @@ QTimer* QtScenarioHost::TimerOf(WindowId window, std::string_view name) const {
                                  Qt::FindDirectChildrenOnly);
 }
 
+// The runner's ticks go to the core one by one, whatever the pace, as on every host; the clock's
+// own timer events are kept away from the program's timers meanwhile (QtTickGate).
 int QtScenarioHost::Tick(WindowId window, std::string_view timer, int count) {
-  QTimer* found = TimerOf(window, timer);
-  if (found == nullptr) throw NoSuch(window, timer, "a timer");
+  if (TimerOf(window, timer) == nullptr) throw NoSuch(window, timer, "a timer");
   int delivered = 0;
-  Act([&] {
-    for (; delivered < count && found->isActive() && !host_.HasEnded(); ++delivered) {
-      ticks_.Tick(found);
-    }
-  });
+  Act([&] { delivered = host_.Tick(window, timer, count); });
   return delivered;
 }
 
 std::optional<Control> QtScenarioHost::Settle(int rounds) {
-  // Every timer of every window, in creation and layout order, as the headless host goes.
-  std::vector<std::pair<Control, QTimer*>> timers;
-  for (WindowId id : kCreationOrder) {
-    if (host_.WindowWidget(id) == nullptr) continue;
-    for (const LayoutRow& row : Realized(id).Layout().controls) {
-      if (row.kind != ControlKind::Timer) continue;
-      if (QTimer* timer = TimerOf(id, row.name)) {
-        timers.emplace_back(Control(id, std::string(row.name)), timer);
-      }
-    }
-  }
   std::optional<Control> stuck;
-  Act([&] {
-    for (int round = 0; round < rounds; ++round) {
-      bool anyRan = false;
-      for (auto& [control, timer] : timers) {
-        if (host_.HasEnded()) return;
-        if (!timer->isActive()) continue;
-        anyRan = true;
-        ticks_.Tick(timer);
-      }
-      if (!anyRan) return;
-    }
-    for (auto& [control, timer] : timers) {
-      if (timer->isActive() && !host_.HasEnded()) {
-        stuck = control;
-        return;
-      }
-    }
-  });
+  Act([&] { stuck = host_.Settle(rounds); });
   return stuck;
 }
 

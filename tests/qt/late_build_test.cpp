@@ -23,12 +23,8 @@ namespace {
 
 // A host whose random draws repeat from run to run, so that two programs draw the same rows.
 std::unique_ptr<QtHost> MakeHost(bool buildAtRealize) {
-  auto random = std::make_shared<std::mt19937>(2024);
   return std::make_unique<QtHost>(QtHostOptions{
-      .dataFolder = {},
-      .draw = [random](WindowId, int from,
-                       int to) { return std::uniform_int_distribution<int>(from, to)(*random); },
-      .buildAtRealize = buildAtRealize});
+      .dataFolder = {}, .seedFromClock = false, .buildAtRealize = buildAtRealize});
 }
 
 // One program on its host.
