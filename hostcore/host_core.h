@@ -156,6 +156,9 @@ class HostCore : public WindowHost {
  protected:
   // Ends the program as closing the main menu window does (the toolkit's application quits).
   void EndProgram();
+  // An error the host learned of outside a handler (a picture that failed to load later, a
+  // chart that could not be computed): shown in an error box under the dispatch's error rule.
+  void ReportError(std::string_view text) { ShowBox(std::string(text), true); }
 
  private:
   struct WindowState {

@@ -19,7 +19,9 @@ void AppendKeyboardOrder(const WindowLayout& layout, std::string_view parent,
     if (row.tabOrder >= 0 || IsContainer(row.kind)) rows.push_back(&row);
   }
   const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
-  std::ranges::stable_sort(rows, {}, key);
+  // The classic algorithm: the web build's library has no range algorithms.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
   for (const LayoutRow* row : rows) {
     if (IsContainer(row->kind)) {
       AppendKeyboardOrder(layout, row->name, order, depth + 1);

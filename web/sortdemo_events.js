@@ -1,6 +1,7 @@
 // The page's listeners: every pointer and keyboard event on a window's control goes to the
-// program's one dispatch point (Module.sortdemoInput), which decides whether the window takes
-// it. Opening and closing the drop-down menus is the page's own business.
+// program's input (Module.sortdemoClick, sortdemoMenu, sortdemoHover, sortdemoKeyDown,
+// sortdemoKeyUp, sortdemoEditChanged), whose gate decides whether the window takes it; keys go
+// by the browser's name for them (event.key), which the program turns into its key codes. Opening and closing the drop-down menus is the page's own business.
 (function () {
   'use strict';
 
@@ -22,28 +23,10 @@
            element.classList.contains('menu-separator');
   }
 
-  // The key codes the handlers were written for: digits and Latin letters their upper-case
-  // ASCII code, Enter 13, Backspace 8, Space 32, Delete 46, '-' 189, anything else 0.
-  function keyCode(event) {
-    const key = event.key || '';
-    switch (key) {
-      case 'Enter': return 13;
-      case 'Backspace': return 8;
-      case 'Delete': return 46;
-      case ' ': return 32;
-      case '-': return 189;
-    }
-    if (key.length === 1) {
-      const upper = key.toUpperCase();
-      if ((upper >= '0' && upper <= '9') || (upper >= 'A' && upper <= 'Z')) {
-        return upper.charCodeAt(0);
-      }
-    }
-    return 0;
-  }
-
-  function send(kind, element, key) {
-    Module['sortdemoInput'](windowOf(element), kind, element.dataset.name, key || 0);
+  // A control's click, a menu item's choice or a pointer move, by the window's number and the
+  // control's layout name.
+  function send(kind, element) {
+    Module[kind](windowOf(element), element.dataset.name);
   }
 
   function closeMenus(except) {
@@ -90,7 +73,7 @@
     // A click on a radio button's text reaches its input as a second click; that one counts.
     if (element.classList.contains('radio') && !(target instanceof HTMLInputElement)) return;
     closeMenus(null);
-    send('click', element);
+    send(isMenu(element) ? 'sortdemoMenu' : 'sortdemoClick', element);
   });
 
   // The growth chart panel: its close box, "Сохранить..." with its choice of file, and the
@@ -172,12 +155,14 @@
 
   document.addEventListener('mousemove', function (event) {
     const element = controlOf(event.target);
-    if (isWindowControl(element) && !isMenu(element)) send('move', element);
+    if (isWindowControl(element) && !isMenu(element)) send('sortdemoHover', element);
   });
 
   document.addEventListener('input', function (event) {
     const element = controlOf(event.target);
-    if (isWindowControl(element) && element.tagName === 'INPUT') send('change', element);
+    if (isWindowControl(element) && element.tagName === 'INPUT') {
+      Module['sortdemoEditChanged'](windowOf(element), element.dataset.name, element.value);
+    }
   });
 
   function onKey(kind) {
@@ -188,11 +173,11 @@
       if (element.tagName === 'BUTTON' && (event.key === 'Enter' || event.key === ' ')) {
         event.preventDefault();
       }
-      send(kind, element, keyCode(event));
+      Module[kind](windowOf(element), element.dataset.name, event.key || '');
     };
   }
-  document.addEventListener('keydown', onKey('keydown'));
-  document.addEventListener('keyup', onKey('keyup'));
+  document.addEventListener('keydown', onKey('sortdemoKeyDown'));
+  document.addEventListener('keyup', onKey('sortdemoKeyUp'));
   document.addEventListener('keydown', function (event) {
     if (event.key === 'Escape') closeMenus(null);
   });
@@ -205,7 +190,7 @@
       if (item.dataset.shortcut === shortcut) {
         event.preventDefault();
         closeMenus(null);
-        send('click', item);
+        send('sortdemoMenu', item);
         return;
       }
     }

@@ -72,7 +72,6 @@ WebBuiltWindow BuildWindowElement(const WindowLayout& layout) {
     val element = named[i];
     built.elements.emplace(element["dataset"]["name"].as<std::string>(), element);
   }
-  built.keyboardOrder = std::move(html.keyboardOrder);
   return built;
 }
 

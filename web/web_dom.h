@@ -26,8 +26,6 @@ struct WebBuiltWindow {
   emscripten::val element = emscripten::val::undefined();
   emscripten::val title = emscripten::val::undefined();
   std::map<std::string, emscripten::val> elements;
-  // The focusable controls in keyboard order; a panel stands for the controls inside it.
-  std::vector<std::string> keyboardOrder;
 };
 WebBuiltWindow BuildWindowElement(const WindowLayout& layout);
 

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
+#include "hostcore/key_codes.h"
 #include "hostcore/utf8_text.h"
 
 using emscripten::val;
 
 namespace {
-
-constexpr int kDeleteKey = 46;
 
 val EventOptions() {
   val options = val::object();
@@ -27,23 +26,11 @@ void DispatchMouseMove(val element) {
   DispatchEvent(element, "MouseEvent", "mousemove", EventOptions());
 }
 
-// The key a keyboard names for a key code: the inverse of the page's keyCode().
-std::string KeyName(int code) {
-  switch (code) {
-    case 13:
-      return "Enter";
-    case 8:
-      return "Backspace";
-    case 32:
-      return " ";
-    case kDeleteKey:
-      return "Delete";
-    case 189:
-      return "-";
-  }
-  if ((code >= '0' && code <= '9') || (code >= 'A' && code <= 'Z')) {
-    return std::string(1, static_cast<char>(code));
-  }
+// The browser's name of the key with this code (the core's key table); a digit or a letter is
+// its character.
+std::string KeyNameOf(int code) {
+  if (const std::string_view name = KeyName(code); !name.empty()) return std::string(name);
+  if (IsKnownKeyCode(code)) return std::string(1, static_cast<char>(code));
   return "Unidentified";
 }
 
@@ -72,7 +59,8 @@ bool Reachable(val element) {
 }
 
 std::string TypedCharacter(std::string_view character) {
-  return KeyCodeOf(character) != 0 ? KeyName(KeyCodeOf(character)) : std::string(character);
+  const int code = KeyCodeOfCharacter(character);
+  return code != 0 ? KeyNameOf(code) : std::string(character);
 }
 
 int Pixels(const val& element, const char* property) {
@@ -104,13 +92,10 @@ std::string Truncate(std::string_view text, int maxLength) {
 }  // namespace
 
 WebScenarioHost::WebScenarioHost()
-    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {
-  host_.SetRandomSource(
-      [this](WindowId window, int from, int to) { return random_[window].Next(from, to); });
-}
+    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {}
 
 void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
-  random_[window].Script(values);
+  host_.ScriptValues(window, values);
 }
 
 void WebScenarioHost::FailPicture(std::string path) {
@@ -133,9 +118,13 @@ void WebScenarioHost::AnswerMessages() {
   }
 }
 
+const ControlRecord& WebScenarioHost::RecordOf(WindowId window, std::string_view control) const {
+  return host_.RecordOf(Control(window, std::string(control)));
+}
+
 val WebScenarioHost::InputElement(WindowId window, std::string_view control) const {
   const Control target(window, std::string(control));
-  const ControlKind kind = host_.KindOf(target);
+  const ControlKind kind = RecordOf(window, control).kind;
   if (kind == ControlKind::Timer || kind == ControlKind::MenuItem || target.IsWindow()) {
     throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
                            " takes no pointer or keyboard");
@@ -145,7 +134,7 @@ val WebScenarioHost::InputElement(WindowId window, std::string_view control) con
 
 val WebScenarioHost::EditElement(WindowId window, std::string_view edit) const {
   const Control target(window, std::string(edit));
-  if (host_.KindOf(target) != ControlKind::Edit || target.IsWindow()) {
+  if (RecordOf(window, edit).kind != ControlKind::Edit || target.IsWindow()) {
     throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
                            " is not an edit field");
   }
@@ -166,7 +155,7 @@ void WebScenarioHost::Hover(WindowId window, std::string_view control) {
 
 void WebScenarioHost::Menu(WindowId window, std::string_view item) {
   const Control target(window, std::string(item));
-  if (host_.KindOf(target) != ControlKind::MenuItem || target.IsWindow()) {
+  if (RecordOf(window, item).kind != ControlKind::MenuItem || target.IsWindow()) {
     throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
                            " is not a menu item");
   }
@@ -184,9 +173,9 @@ void WebScenarioHost::Key(WindowId window, std::string_view control, int code) {
   val element = InputElement(window, control);
   AnswerMessages();
   if (Reachable(element)) element.call<void>("focus");
-  DispatchKey(element, "keydown", KeyName(code));
+  DispatchKey(element, "keydown", KeyNameOf(code));
   AnswerMessages();
-  DispatchKey(element, "keyup", KeyName(code));
+  DispatchKey(element, "keyup", KeyNameOf(code));
 }
 
 // Each key as a browser gives it: key down, then (unless a listener cancelled it, or the field
@@ -197,7 +186,7 @@ void WebScenarioHost::Type(WindowId window, std::string_view edit, std::string_v
   if (!Reachable(field)) return;
   field.call<void>("focus");
   field.call<void>("select");
-  bool proceed = DispatchKey(field, "keydown", KeyName(kDeleteKey));
+  bool proceed = DispatchKey(field, "keydown", KeyNameOf(keys::kDelete));
   AnswerMessages();
   if (!Reachable(field)) return;
   if (proceed && !field["value"].as<std::string>().empty()) {
@@ -205,7 +194,7 @@ void WebScenarioHost::Type(WindowId window, std::string_view edit, std::string_v
     DispatchInput(field, "deleteContentForward", "");
   }
   AnswerMessages();
-  if (Reachable(field)) DispatchKey(field, "keyup", KeyName(kDeleteKey));
+  if (Reachable(field)) DispatchKey(field, "keyup", KeyNameOf(keys::kDelete));
 
   for (std::string_view character : SplitCodePoints(text)) {
     const std::string key = TypedCharacter(character);
@@ -237,35 +226,11 @@ void WebScenarioHost::Paste(WindowId window, std::string_view edit, std::string_
 }
 
 int WebScenarioHost::Tick(WindowId window, std::string_view timer, int count) {
-  const Control target(window, std::string(timer));
-  if (host_.KindOf(target) != ControlKind::Timer) {
-    throw std::logic_error(std::string(WindowName(window)) + " " + target.name + " is not a timer");
-  }
-  int delivered = 0;
-  while (delivered < count && host_.IsTimerEnabled(target) && !host_.HasEnded()) {
-    host_.TickTimer(target);
-    ++delivered;
-  }
-  return delivered;
+  return host_.Tick(window, timer, count);
 }
 
 std::optional<Control> WebScenarioHost::Settle(int rounds) {
-  const std::vector<Control> timers = host_.Timers();
-  for (int round = 0; round < rounds; ++round) {
-    bool anyRan = false;
-    for (const Control& timer : timers) {
-      if (host_.HasEnded()) return std::nullopt;
-      if (!host_.IsTimerEnabled(timer)) continue;
-      anyRan = true;
-      host_.TickTimer(timer);
-    }
-    if (!anyRan) return std::nullopt;
-  }
-  if (host_.HasEnded()) return std::nullopt;
-  for (const Control& timer : timers) {
-    if (host_.IsTimerEnabled(timer)) return timer;
-  }
-  return std::nullopt;
+  return host_.Settle(rounds);
 }
 
 bool WebScenarioHost::IsRealized(WindowId window) const {
@@ -278,14 +243,15 @@ const Window* WebScenarioHost::WindowOf(WindowId window) const {
 
 // Everything but a timer's state is read from the page.
 std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::string_view name) {
-  if (!host_.HasControl(window, name)) return std::nullopt;
+  const ControlRecord* record = host_.Find(window, name);
+  if (record == nullptr) return std::nullopt;
   const Control control(window, std::string(name));
   ControlRecord state;
   state.name = name;
-  state.kind = host_.KindOf(control);
-  state.parent = host_.ParentOf(control);
+  state.kind = record->kind;
+  state.parent = record->parent;
   if (state.kind == ControlKind::Timer) {
-    state.running = host_.IsTimerEnabled(control);
+    state.running = record->running;
     return state;
   }
   val element = host_.Element(control);

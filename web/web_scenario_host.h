@@ -3,16 +3,15 @@
 #include <emscripten/val.h>
 
 #include <deque>
-#include <map>
 #include <string>
 
 #include "testing/scenario_host.h"
-#include "hostcore/random_source.h"
 #include "web/web_host.h"
 
 // The web host as a scenario drives it: the learner's actions are events dispatched at the
 // page's elements, as a browser dispatches them, and what the windows show is read back from
-// the page. Ticks come from the runner, not from the browser's clock. A message box is answered
+// the page. Ticks come from the runner, not from the browser's clock: single ticks, whatever the
+// pace (HostCore::Tick). Scripted values feed the core's random sources. A message box is answered
 // (its OK pressed) before the next action of the learner, as a learner must; its text is kept
 // for the `expect message` lines.
 class WebScenarioHost final : public ScenarioHost {
@@ -50,7 +49,9 @@ class WebScenarioHost final : public ScenarioHost {
   emscripten::val EditElement(WindowId window, std::string_view edit) const;
   void AnswerMessages();
 
+  // The record of a control of the window; std::logic_error when there is none.
+  const ControlRecord& RecordOf(WindowId window, std::string_view control) const;
+
   WebHost host_;
-  std::map<WindowId, RandomSource> random_;
   std::deque<std::string> answered_;
 };

@@ -1,12 +1,12 @@
 #include "web/web_window_html.h"
 
 #include <algorithm>
-#include <climits>
 #include <set>
 #include <stdexcept>
 
 #include "board/font_faces.h"
 #include "board/window_id.h"
+#include "hostcore/keyboard_order.h"
 
 namespace {
 
@@ -16,10 +16,6 @@ std::string Px(int pixels) {
 
 bool IsElementKind(ControlKind kind) {
   return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
-}
-
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::Edit;
 }
 
 std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
@@ -90,7 +86,7 @@ class WindowWriter {
     written_.insert(row.name);
     std::string common =
         Attribute("data-name", row.name) + Attribute("style", StyleOf(layout_, row));
-    if (TakesFocus(row.kind)) {
+    if (TakesKeyboardFocus(row.kind)) {
       const auto found = tabIndex_.find(std::string(row.name));
       common +=
           Attribute("tabindex", std::to_string(found != tabIndex_.end() ? found->second : -1));
@@ -132,7 +128,8 @@ class WindowWriter {
         html_ += "</fieldset>";
         return;
       case ControlKind::RadioButton:
-        html_ += "<label class=\"radio\"" + common + "><input type=\"radio\"" +
+        // The button's element (its text) takes the focus; its mark stays out of the Tab order.
+        html_ += "<label class=\"radio\"" + common + "><input type=\"radio\" tabindex=\"-1\"" +
                  Attribute("name", row.parent) + (row.checked ? " checked" : "") + disabled + ">" +
                  TextSpan(layout_, row) + "</label>";
         return;
@@ -232,26 +229,6 @@ class WindowWriter {
   std::string html_;
 };
 
-void AppendKeyboardOrder(const WindowLayout& layout, std::string_view parent,
-                         std::vector<std::string>& order, int depth) {
-  if (depth > static_cast<int>(layout.controls.size())) return;
-  std::vector<const LayoutRow*> rows;
-  for (const LayoutRow& row : layout.controls) {
-    if (row.parent != parent || !IsElementKind(row.kind)) continue;
-    if (row.tabOrder >= 0 || row.kind == ControlKind::Panel) rows.push_back(&row);
-  }
-  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
-  for (const LayoutRow* row : rows) {
-    if (row->kind == ControlKind::Panel) {
-      AppendKeyboardOrder(layout, row->name, order, depth + 1);
-    } else if (TakesFocus(row->kind)) {
-      order.emplace_back(row->name);
-    }
-  }
-}
-
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -320,7 +297,8 @@ std::string MenuCaptionHtml(std::string_view caption) {
 
 WindowHtml WindowHtmlOf(const WindowLayout& layout) {
   WindowHtml result;
-  AppendKeyboardOrder(layout, "", result.keyboardOrder, 0);
+  // The core's keyboard order, as every host has it.
+  for (std::string_view name : KeyboardOrder(layout)) result.keyboardOrder.emplace_back(name);
   std::map<std::string, int> tabIndex;
   for (std::size_t i = 0; i < result.keyboardOrder.size(); ++i) {
     tabIndex[result.keyboardOrder[i]] = static_cast<int>(i) + 1;

@@ -13,7 +13,7 @@
 // in `data-name`. Raises std::logic_error for a control whose parent is no panel of the window.
 struct WindowHtml {
   std::string html;
-  // The focusable controls in keyboard order; a panel stands for the controls inside it.
+  // The focusable controls in the core's keyboard order (KeyboardOrder), each with its tabindex.
   std::vector<std::string> keyboardOrder;
 };
 WindowHtml WindowHtmlOf(const WindowLayout& layout);

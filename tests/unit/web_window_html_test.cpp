@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "hostcore/keyboard_order.h"
 #include "program/program.h"
 #include "testing/headless_host.h"
 
@@ -117,6 +118,39 @@ TEST(WebWindowHtml, fontsArePixelSizesOfTheStandInFaces) {
   EXPECT_EQ(
       CssFont(Font{.face = "Monotype Corsiva", .pixelSize = 37, .bold = true, .italic = true}),
       "italic bold 37px \"Z003\", sans-serif");
+}
+
+// The page's Tab order is the host core's, as on every host: radio buttons included, a group box
+// standing for the controls inside it.
+TEST(WebWindowHtml, theKeyboardOrderOfEveryWindowIsTheCores) {
+  HeadlessHost host;
+  Program program(host);
+  for (WindowId id : kCreationOrder) {
+    const WindowLayout& layout = program.Get(id).Layout();
+    std::vector<std::string> core;
+    for (std::string_view name : KeyboardOrder(layout)) core.emplace_back(name);
+    EXPECT_EQ(WindowHtmlOf(layout).keyboardOrder, core) << WindowName(id);
+  }
+}
+
+TEST(WebWindowHtml, theComparisonWindowsRadioButtonsTakeTheirTurnOfTheKeyboard) {
+  HeadlessHost host;
+  Program program(host);
+  const WindowHtml built = WindowHtmlOf(program.Get(WindowId::TForm4).Layout());
+  int previous = 0;
+  for (const char* name : {"RRandom", "RAscending", "RDescending", "RNearlySorted"}) {
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        built.html, found,
+        std::regex("data-name=\"" + std::string(name) + "\"[^>]*tabindex=\"([0-9]+)\"")))
+        << name;
+    // In the group box's order, one after the other.
+    const int index = std::stoi(found[1].str());
+    EXPECT_GT(index, previous) << name;
+    previous = index;
+  }
+  // The button's mark inside its element is no second stop of the Tab key.
+  EXPECT_EQ(Count(built.html, "<input type=\"radio\" tabindex=\"-1\""), 4);
 }
 
 TEST(WebWindowHtml, everyWindowOfTheProgramBuilds) {

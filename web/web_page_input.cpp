@@ -1,0 +1,169 @@
+// The page's listeners (sortdemo_events.js) call these: every pointer and keyboard event on a
+// window's control goes through the host core's input gate, which decides whether it reaches the
+// window.
+#include <emscripten/bind.h>
+
+#include <optional>
+#include <string>
+
+#include "board/font_faces.h"
+#include "board/window_registry.h"
+#include "hostcore/key_codes.h"
+#include "web/web_host.h"
+
+using emscripten::val;
+
+WebHost*& WebHost::ActiveSlot() {
+  static WebHost* active = nullptr;
+  return active;
+}
+
+WebHost* WebHost::Active() {
+  return ActiveSlot();
+}
+
+void WebHost::FromPage(const std::function<void()>& input) {
+  try {
+    input();
+  } catch (const std::exception& error) {
+    ReportError(error.what());
+  }
+}
+
+void WebHost::PageClick(WindowId window, std::string_view control) {
+  FromPage([&] { Click(window, control); });
+  // A radio button the browser marked while the gate dropped its click shows its record again.
+  ShowRecordedInput(window);
+}
+
+void WebHost::PageHover(WindowId window, std::string_view control) {
+  FromPage([&] { Hover(window, control); });
+}
+
+void WebHost::PageMenu(WindowId window, std::string_view item) {
+  FromPage([&] { Menu(window, item); });
+}
+
+void WebHost::PageCloseBox(WindowId window) {
+  FromPage([&] { CloseBox(window); });
+}
+
+void WebHost::PageKeyDown(WindowId window, std::string_view control, std::string_view key) {
+  const int code = KeyCodeOfName(key);
+  FromPage([&] {
+    KeyDown(window, control, code);
+    // The page keeps the browser from clicking a focused button on Enter or Space: the press is
+    // the program's, one click between key down and key up, as the core's Key gives it.
+    const ControlRecord* record = Find(window, control);
+    if (record != nullptr && record->kind == ControlKind::Button &&
+        (code == keys::kEnter || code == keys::kSpace)) {
+      Click(window, control);
+    }
+  });
+}
+
+void WebHost::PageKeyUp(WindowId window, std::string_view control, std::string_view key) {
+  FromPage([&] { KeyUp(window, control, KeyCodeOfName(key)); });
+}
+
+void WebHost::PageEditChanged(WindowId window, std::string_view edit, std::string_view text) {
+  FromPage([&] { EditChanged(window, edit, text); });
+  // A change the gate dropped leaves the field showing its record's text.
+  ShowRecordedInput(window);
+}
+
+namespace {
+
+std::optional<WindowId> WindowFromPage(int index) {
+  for (WindowId id : kCreationOrder) {
+    if (static_cast<int>(id) == index) return id;
+  }
+  return std::nullopt;
+}
+
+// Runs `input` on the active host for a window the page names; nothing for any other number.
+template <typename Input>
+void ToWindow(int window, Input input) {
+  const std::optional<WindowId> id = WindowFromPage(window);
+  if (WebHost* host = WebHost::Active(); host != nullptr && id) input(*host, *id);
+}
+
+void ClickFromPage(int window, const std::string& name) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageClick(id, name); });
+}
+
+void HoverFromPage(int window, const std::string& name) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageHover(id, name); });
+}
+
+void MenuFromPage(int window, const std::string& item) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageMenu(id, item); });
+}
+
+void KeyDownFromPage(int window, const std::string& name, const std::string& key) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageKeyDown(id, name, key); });
+}
+
+void KeyUpFromPage(int window, const std::string& name, const std::string& key) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageKeyUp(id, name, key); });
+}
+
+void EditChangedFromPage(int window, const std::string& name, const std::string& text) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageEditChanged(id, name, text); });
+}
+
+void CloseBoxFromPage(int window) {
+  ToWindow(window, [](WebHost& host, WindowId id) { host.PageCloseBox(id); });
+}
+
+void MessageAnsweredFromPage(int id) {
+  if (WebHost* host = WebHost::Active()) host->MessageAnswered(id);
+}
+
+void ChartCloseFromPage() {
+  if (WebHost* host = WebHost::Active()) host->ChartCloseInput();
+}
+
+void ChartScaleFromPage(bool logarithmic) {
+  if (WebHost* host = WebHost::Active()) host->ChartScaleInput(logarithmic);
+}
+
+void ChartNotSavedFromPage(const std::string& file) {
+  if (WebHost* host = WebHost::Active()) host->ChartNotSaved(file);
+}
+
+void PictureFailedFromPage(const std::string& path) {
+  if (WebHost* host = WebHost::Active()) host->PictureFailed(path);
+}
+
+void PictureMissingFromPage(const std::string& path) {
+  if (WebHost* host = WebHost::Active()) host->MarkPictureMissing(path);
+}
+
+// The faces the page must ship (web/fonts/fonts.css), for the smoke test to compare.
+val StandInFacesForPage() {
+  val faces = val::array();
+  for (const FaceStandIn& standIn : StandIns()) {
+    faces.call<void>("push", std::string(standIn.installedFace));
+  }
+  return faces;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(sortdemo_page) {
+  emscripten::function("sortdemoClick", &ClickFromPage);
+  emscripten::function("sortdemoHover", &HoverFromPage);
+  emscripten::function("sortdemoMenu", &MenuFromPage);
+  emscripten::function("sortdemoKeyDown", &KeyDownFromPage);
+  emscripten::function("sortdemoKeyUp", &KeyUpFromPage);
+  emscripten::function("sortdemoEditChanged", &EditChangedFromPage);
+  emscripten::function("sortdemoCloseBox", &CloseBoxFromPage);
+  emscripten::function("sortdemoMessageAnswered", &MessageAnsweredFromPage);
+  emscripten::function("sortdemoPictureFailed", &PictureFailedFromPage);
+  emscripten::function("sortdemoChartClose", &ChartCloseFromPage);
+  emscripten::function("sortdemoChartScale", &ChartScaleFromPage);
+  emscripten::function("sortdemoChartNotSaved", &ChartNotSavedFromPage);
+  emscripten::function("sortdemoPictureMissing", &PictureMissingFromPage);
+  emscripten::function("sortdemoStandInFaces", &StandInFacesForPage);
+}
