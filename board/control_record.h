@@ -42,7 +42,9 @@ inline ControlRecord RecordFromLayout(const LayoutRow& row, int stacking) {
   record.name = row.name;
   record.kind = row.kind;
   record.parent = row.parent;
-  record.caption = row.caption;
+  // A menu separator has no text of its own.
+  const bool separator = row.kind == ControlKind::MenuItem && row.caption == "-";
+  record.caption = separator ? std::string_view() : row.caption;
   record.enabled = row.enabled;
   record.visible = row.visible;
   record.left = row.left;

@@ -27,10 +27,6 @@ void HostCore::Realize(Window& window) {
     throw std::logic_error(std::string(WindowName(id)) + " is realized twice");
   }
   const WindowLayout& layout = window.Layout();
-  if (layout.id != id) {
-    throw std::logic_error(std::string(WindowName(id)) + " has the layout of " +
-                           std::string(WindowName(layout.id)));
-  }
   WindowState state;
   state.window = &window;
   ControlRecord self;
@@ -126,18 +122,31 @@ void HostCore::Changed(const Control& control, HostDisplay::Property property) {
   display_->ControlChanged(control, RecordOf(control), property);
 }
 
-void HostCore::SetCaption(const Control& control, std::string_view text) {
-  ControlRecord& record = Mutable(control);
+const ControlRecord& HostCore::WithCaption(const Control& control) const {
+  const ControlRecord& record = RecordOf(control);
   const bool panel = record.kind == ControlKind::Panel && !control.IsWindow();
   if (record.kind == ControlKind::Timer || record.kind == ControlKind::Picture || panel) {
     throw std::logic_error(Describe(control) + " has no caption");
   }
+  return record;
+}
+
+const ControlRecord& HostCore::OnTheWindow(const Control& control) const {
+  const ControlRecord& record = RecordOf(control);
+  if (record.kind == ControlKind::Timer || record.kind == ControlKind::MenuItem) {
+    throw std::logic_error(Describe(control) + " is not a control on the window");
+  }
+  return record;
+}
+
+void HostCore::SetCaption(const Control& control, std::string_view text) {
+  ControlRecord& record = const_cast<ControlRecord&>(WithCaption(control));
   record.caption = text;
   Changed(control, HostDisplay::Property::Caption);
 }
 
 std::string HostCore::GetCaption(const Control& control) const {
-  return RecordOf(control).caption;
+  return WithCaption(control).caption;
 }
 
 void HostCore::SetEnabled(const Control& control, bool on) {
@@ -164,20 +173,20 @@ void HostCore::SetVisible(const Control& control, bool on) {
 }
 
 int HostCore::GetLeft(const Control& control) const {
-  return RecordOf(control).left;
+  return OnTheWindow(control).left;
 }
 
 int HostCore::GetTop(const Control& control) const {
-  return RecordOf(control).top;
+  return OnTheWindow(control).top;
 }
 
 void HostCore::SetLeft(const Control& control, int pixels) {
-  Mutable(control).left = pixels;
+  const_cast<ControlRecord&>(OnTheWindow(control)).left = pixels;
   Changed(control, HostDisplay::Property::Left);
 }
 
 void HostCore::SetTop(const Control& control, int pixels) {
-  Mutable(control).top = pixels;
+  const_cast<ControlRecord&>(OnTheWindow(control)).top = pixels;
   Changed(control, HostDisplay::Property::Top);
 }
 
@@ -196,12 +205,16 @@ void HostCore::ClearPicture(const Control& pictureBox) {
 }
 
 void HostCore::SetChecked(const Control& menuItem, bool on) {
-  MutableOfKind(menuItem, ControlKind::MenuItem, "a menu item").checked = on;
+  ControlRecord& record = MutableOfKind(menuItem, ControlKind::MenuItem, "a menu item");
+  if (record.row != nullptr && record.row->mark == MenuMark::None) {
+    throw std::logic_error(Describe(menuItem) + " is no menu item with a check mark");
+  }
+  record.checked = on;
   Changed(menuItem, HostDisplay::Property::Checked);
 }
 
 void HostCore::SetFontColor(const Control& label, Rgb color) {
-  Mutable(label).color = color;
+  const_cast<ControlRecord&>(OnTheWindow(label)).color = color;
   Changed(label, HostDisplay::Property::Color);
 }
 

@@ -173,6 +173,9 @@ class HostCore : public WindowHost {
   const WindowState& Realized(WindowId window) const;
   WindowState& Realized(WindowId window);
   ControlRecord& Mutable(const Control& control);
+  // The record of a control that has a caption, or a place on its window, or a text colour.
+  const ControlRecord& WithCaption(const Control& control) const;
+  const ControlRecord& OnTheWindow(const Control& control) const;
   const ControlRecord& OfKind(const Control& control, ControlKind kind,
                               std::string_view what) const;
   ControlRecord& MutableOfKind(const Control& control, ControlKind kind, std::string_view what);

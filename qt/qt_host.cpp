@@ -84,6 +84,11 @@ QtHost::~QtHost() {
 
 void QtHost::WindowRealized(const Window& window) {
   const WindowId id = window.Id();
+  // Widgets are named after the layout's window: another window's layout would misname them all.
+  if (window.Layout().id != id) {
+    throw std::logic_error(std::string(WindowName(id)) + " has the layout of " +
+                           std::string(WindowName(window.Layout().id)));
+  }
   auto built = std::make_unique<BuiltWindow>();
   built->built = BuildWindowFrame(window.Layout(), Input(), icon_,
                                   [this, id] { return HandleCloseBox(id); });
@@ -240,7 +245,7 @@ void QtHost::WindowShown(WindowId window) {
   BuildContents(window);
   QtWindow* widget = Built(window).built.window.get();
   // A window's modality takes effect at its showing.
-  widget->setWindowModality(ModalDialog() == window ? Qt::ApplicationModal : Qt::NonModal);
+  if (ModalDialog() == window) widget->setWindowModality(Qt::ApplicationModal);
   if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
   widget->raise();
@@ -267,6 +272,7 @@ void QtHost::RunModal(WindowId dialog) {
   if (!Ended() && widget->isVisible()) loop.exec(QEventLoop::DialogExec);
   modalLoops_.pop_back();
   QObject::disconnect(connection);
+  widget->setWindowModality(Qt::NonModal);  // takes effect at its next showing
 }
 
 void QtHost::Open(std::string_view document) {

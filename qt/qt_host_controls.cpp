@@ -26,6 +26,8 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
     QWidget* window = built.built.window.get();
     if (property == Property::Caption) window->setWindowTitle(ToQString(record.caption));
     if (property == Property::Enabled) window->setEnabled(record.enabled);
+    if (property == Property::Left || property == Property::Top)
+      window->move(record.left, record.top);
     return;
   }
   const QtControl& found = built.built.controls.at(control.name);

@@ -2,7 +2,7 @@
 // it is open.
 #include "web/web_host.h"
 
-void WebHost::ShowChartPanel(const GrowthChartRequest& request) {
+void WebHost::ShowChart(const GrowthChartRequest& request) {
   if (!chart_) {
     chart_ = std::make_unique<WebGrowthChart>(
         [this] { UpdateBlocking(); }, [this](const std::string& text) { ReportError(text); });

@@ -202,7 +202,7 @@ void WebHost::ForgetMissingPictures() {
   missingPictures_.clear();
 }
 
-void WebHost::OpenInTab(std::string_view path) {
+void WebHost::Open(std::string_view path) {
   if (!options_.openDocuments) return;
   // A page of the program opens in a tab of its own, with no way back into this one.
   val::global("window").call<val>("open", std::string(path), std::string("_blank"),

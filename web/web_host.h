@@ -22,19 +22,6 @@ struct WebHostOptions {
   bool openDocuments = true;
 };
 
-// HostDisplay with the two functions whose names the logic's own calls on the host share
-// (WindowHost::OpenDocument and ShowGrowthChart) under names of their own, so that the web host
-// overrides the display's and leaves the core's alone.
-class WebDisplay : public HostDisplay {
- protected:
-  virtual void OpenInTab(std::string_view path) = 0;
-  virtual void ShowChartPanel(const GrowthChartRequest& request) = 0;
-
- private:
-  void OpenDocument(std::string_view path) final { OpenInTab(path); }
-  void ShowGrowthChart(const GrowthChartRequest& request) final { ShowChartPanel(request); }
-};
-
 // The program's windows as elements of the page: the host core decides (records, input gate,
 // dispatch and its error rule, close rule, pace and ticks, random sources, boxes, documents), and
 // this host translates. Each window is a fixed-size panel with its title bar and menu bar, each
@@ -43,7 +30,7 @@ class WebDisplay : public HostDisplay {
 // (sortdemo_events.js, web_page_input.cpp) feed the core's input, message boxes and the growth
 // chart panel are elements over the page, and `inert` keeps pointer and keyboard from every
 // window that does not take input.
-class WebHost final : public HostCore, private WebDisplay {
+class WebHost final : public HostCore, private HostDisplay {
  public:
   explicit WebHost(WebHostOptions options = {});
   ~WebHost() override;
@@ -101,7 +88,7 @@ class WebHost final : public HostCore, private WebDisplay {
   void WindowHidden(WindowId window) override;
   void RunModal(WindowId dialog) override;
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
-  void OpenInTab(std::string_view path) override;
+  void Open(std::string_view document) override;
   void ProgramEnded() override;
   // (web_clock.cpp: the browser's clock and the pace kept for the next visit)
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;
@@ -109,7 +96,7 @@ class WebHost final : public HostCore, private WebDisplay {
   // (web_boxes.cpp: message boxes)
   bool ShowBox(int id, std::string_view text, bool error) override;
   // (web_chart_panel.cpp: the growth chart panel)
-  void ShowChartPanel(const GrowthChartRequest& request) override;
+  void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;
 
   // Where Active() is kept (web_page_input.cpp, which the page's bindings need linked in).
