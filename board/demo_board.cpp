@@ -25,12 +25,12 @@ Control DemoBoard::Named(std::string_view name) const {
 
 void DemoBoard::Create() {
   PlaceWindow();
-  N = params_.tileCount;
-  drawCount_ = N;
+  state_.N = params_.tileCount;
+  drawCount_ = state_.N;
   ShowPaceInMenu(view_, window_, view_.GetTimerPace());
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
-  comparisonCount = 0;
-  exchangeCount = 0;
+  state_.comparisonCount = 0;
+  state_.exchangeCount = 0;
 }
 
 void DemoBoard::PlaceWindow() {
@@ -40,11 +40,11 @@ void DemoBoard::PlaceWindow() {
 void DemoBoard::RefreshTiles() {
   // Visibility first, so that a picture that fails to load cannot leave stale tiles showing.
   if (!params_.fixedCount) {
-    for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N);
+    for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N());
   }
-  const int count = params_.fixedCount ? params_.tileCount : N;
+  const int count = params_.fixedCount ? params_.tileCount : N();
   for (int k = 1; k <= count; ++k) {
-    const std::string path = ElementPicturePath(A[k]);
+    const std::string path = ElementPicturePath(A(k));
     if (!path.empty()) view_.LoadPicture(tiles[k], path);
   }
 }
@@ -93,13 +93,13 @@ void DemoBoard::ShowInImageMin(int value, int k) {
 }
 
 void DemoBoard::CountComparison() {
-  ++comparisonCount;
-  view_.SetCaption(Named("LSrav"), std::to_string(comparisonCount));
+  ++state_.comparisonCount;
+  view_.SetCaption(Named("LSrav"), std::to_string(state_.comparisonCount));
 }
 
 void DemoBoard::CountExchange() {
-  ++exchangeCount;
-  view_.SetCaption(Named("LPeres"), std::to_string(exchangeCount));
+  ++state_.exchangeCount;
+  view_.SetCaption(Named("LPeres"), std::to_string(state_.exchangeCount));
 }
 
 void DemoBoard::SetComment(std::string_view text) {
@@ -143,8 +143,8 @@ int DemoBoard::DrawCount() {
 
 void DemoBoard::DrawValues() {
   view_.Randomize(window_);
-  N = DrawCount();
-  for (int k = 1; k <= N; ++k) A[k] = view_.RandomInt(window_, 1, 50);
+  state_.N = DrawCount();
+  for (int k = 1; k <= N(); ++k) A(k) = view_.RandomInt(window_, 1, 50);
 }
 
 void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
@@ -165,9 +165,9 @@ void DemoBoard::PreparedArray(const std::function<void(std::span<std::int32_t>)>
                               const std::function<void()>& startStepMachine) {
   StopAnimations();
   DrawValues();
-  arrange(std::span<std::int32_t>(A.data() + 1, static_cast<std::size_t>(N)));
+  arrange(std::span<std::int32_t>(state_.A.data() + 1, static_cast<std::size_t>(N())));
   labelShowsOwnRow_ = true;
-  StartRow(startStepMachine, "N = " + std::to_string(N));
+  StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
 
 void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>& startStepMachine) {
@@ -175,10 +175,10 @@ void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>&
   if (count < 2 || count > params_.tileCount || (params_.fixedCount && count != params_.tileCount))
     throw std::logic_error("a row of " + std::to_string(count) + " values does not fit the board");
   StopAnimations();
-  N = count;
-  for (int k = 1; k <= N; ++k) A[k] = values[k - 1];
+  state_.N = count;
+  for (int k = 1; k <= N(); ++k) A(k) = values[static_cast<std::size_t>(k) - 1];
   labelShowsOwnRow_ = true;
-  StartRow(startStepMachine, "N = " + std::to_string(N));
+  StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
 
 void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
@@ -190,29 +190,11 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
     view_.SetEnabled(Named(params_.stepButtons[b].name), false);
   ShowBanner(false);
   startStepMachine();
-  comparisonCount = 0;
-  exchangeCount = 0;
+  state_.comparisonCount = 0;
+  state_.exchangeCount = 0;
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);
   if (params_.hasExchangeCounter) view_.SetCaption(Named("LPeres"), params_.countersAfterNewArray);
   if (labelN) view_.SetCaption(Named("LabelN"), *labelN);
   // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
   RefreshTiles();
-}
-
-BoardState DemoBoard::SaveState() const {
-  return BoardState{.A = A,
-                    .N = N,
-                    .comparisonCount = comparisonCount,
-                    .exchangeCount = exchangeCount,
-                    .dx = dx,
-                    .dy = dy};
-}
-
-void DemoBoard::RestoreState(const BoardState& state) {
-  A = state.A;
-  N = state.N;
-  comparisonCount = state.comparisonCount;
-  exchangeCount = state.exchangeCount;
-  dx = state.dx;
-  dy = state.dy;
 }

@@ -54,13 +54,24 @@ class DemoBoard {
  public:
   DemoBoard(WindowId window, BoardView& view);
 
-  std::array<std::int32_t, kBoardCapacity + 1> A{};  // A[1..N]; A[0] is unused
-  std::int32_t N = 0;
   std::vector<Control> tiles;  // tiles[1..T]; tiles[0] is unused
-  std::int32_t comparisonCount = 0;
-  std::int32_t exchangeCount = 0;
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
+
+  // The values A[1..N]; A[0] is unused.
+  std::int32_t& A(int k) { return state_.A[static_cast<std::size_t>(k)]; }
+  std::int32_t A(int k) const { return state_.A[static_cast<std::size_t>(k)]; }
+  std::int32_t N() const { return state_.N; }
+  std::span<const std::int32_t> Row() const {
+    return {state_.A.data() + 1, static_cast<std::size_t>(state_.N)};
+  }
+  std::int32_t comparisonCount() const { return state_.comparisonCount; }
+  std::int32_t exchangeCount() const { return state_.exchangeCount; }
+  // The step by which the tile in play moves at each tick of an animation.
+  std::int32_t dx() const { return state_.dx; }
+  std::int32_t dy() const { return state_.dy; }
+  void SetMove(std::int32_t dx, std::int32_t dy) {
+    state_.dx = dx;
+    state_.dy = dy;
+  }
 
   const BoardParams& params() const { return params_; }
   int SlotLeft(int k) const { return 50 * k + params_.slotOffset; }
@@ -96,8 +107,9 @@ class DemoBoard {
   // ones; LabelN shows their count. The next NewArray draws as many values as before.
   void SetRow(std::span<const int> values, const std::function<void()>& startStepMachine);
 
-  BoardState SaveState() const;
-  void RestoreState(const BoardState& state);
+  // The board's values as one value; step back puts a kept one back whole.
+  const BoardState& SaveState() const { return state_; }
+  void RestoreState(const BoardState& state) { state_ = state; }
 
   // Stops every timer of the window and puts every tile back into its slot.
   void StopAnimations();
@@ -113,6 +125,7 @@ class DemoBoard {
   void StartRow(const std::function<void()>& startStepMachine,
                 const std::optional<std::string>& labelN);
 
+  BoardState state_;
   // The count NewArray draws while no count was handed over; own rows never change it.
   std::int32_t drawCount_ = 0;
   // LabelN shows the count of a row the learner set, not the count NewArray will draw.
