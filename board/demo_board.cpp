@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/element_picture.h"
-#include "board/integer_text.h"
 #include "board/pace_menu.h"
 #include "board/window_placement.h"
 
@@ -131,19 +130,17 @@ void DemoBoard::ShowBanner(bool on) {
   view_.SetVisible(Named("LRezultVibor"), on);
 }
 
-int DemoBoard::DrawCount() {
-  if (!params_.fixedCount) {
-    const std::string handedOver = view_.GetCaption(Named("LFromN"));
-    // The element count dialog only hands over counts the board can hold; clamp all the same
-    // so that no index can ever run past the tiles.
-    if (handedOver != "null") drawCount_ = std::clamp(StrToInt(handedOver), 2, params_.tileCount);
-  }
-  return drawCount_;
+void DemoBoard::TakeCount(std::int32_t count, std::string_view typed) {
+  if (params_.fixedCount) return;
+  // The element count dialog only hands over counts the board can hold; clamp all the same so
+  // that no index can ever run past the tiles.
+  drawCount_ = std::clamp(count, kMinElementCount, params_.tileCount);
+  typedCount_ = std::string(typed);
 }
 
 void DemoBoard::DrawValues() {
   view_.Randomize(window_);
-  state_.N = DrawCount();
+  state_.N = drawCount_;
   for (int k = 1; k <= N(); ++k) A(k) = view_.RandomInt(window_, 1, 50);
 }
 
@@ -153,9 +150,7 @@ void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
   DrawValues();
   std::optional<std::string> labelN;
   if (labelShowsOwnRow_) {
-    const std::string handedOver =
-        params_.fixedCount ? std::string("null") : view_.GetCaption(Named("LFromN"));
-    labelN = "N = " + (handedOver == "null" ? std::to_string(drawCount_) : handedOver);
+    labelN = "N = " + (typedCount_ ? *typedCount_ : std::to_string(drawCount_));
     labelShowsOwnRow_ = false;
   }
   StartRow(startStepMachine, labelN);

@@ -15,7 +15,7 @@
 //   LLeft, LRight the braces "{" "}" around the range in play
 //   ImageMin      the picture box of the element under consideration (LabelMax/LabelMid name it)
 //   LRezultVibor  "результат" (result): the banner "Сортировка выполнена!!!"
-//   LFromN        the hidden hand-over field of the element count dialog ("из N")
+//   LFromN        the hidden label in which the element count dialog leaves its count ("из N")
 //   LabelN        "N = 15": the element count
 //   N2 N3 N4 N6 N8  the menu commands: new array, back, help, exit, change N
 
@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_params.h"
@@ -107,6 +108,11 @@ class DemoBoard {
   // ones; LabelN shows their count. The next NewArray draws as many values as before.
   void SetRow(std::span<const int> values, const std::function<void()>& startStepMachine);
 
+  // The count the element count dialog handed over, for every NewArray from now on; `typed` is
+  // its text, which LabelN shows when a new array follows a row the learner set. A board whose
+  // count never changes takes none.
+  void TakeCount(std::int32_t count, std::string_view typed);
+
   // The board's values as one value; step back puts a kept one back whole.
   const BoardState& SaveState() const { return state_; }
   void RestoreState(const BoardState& state) { state_ = state; }
@@ -118,16 +124,17 @@ class DemoBoard {
 
  private:
   void PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place, int index);
-  // How many values NewArray draws: the count handed over by the element count dialog, if any.
-  int DrawCount();
   void DrawValues();
   // The resets of NewArray after the values are in A[1..N]; `labelN`, if any, goes to LabelN.
   void StartRow(const std::function<void()>& startStepMachine,
                 const std::optional<std::string>& labelN);
 
   BoardState state_;
-  // The count NewArray draws while no count was handed over; own rows never change it.
+  // The count NewArray draws: all the tiles until a count is handed over; own rows never
+  // change it.
   std::int32_t drawCount_ = 0;
+  // The handed-over count as it was typed; nothing until the dialog hands one over.
+  std::optional<std::string> typedCount_;
   // LabelN shows the count of a row the learner set, not the count NewArray will draw.
   bool labelShowsOwnRow_ = false;
 

@@ -174,21 +174,32 @@ TEST_F(SelectionBoard, stepBackRestoresTheWholeBoard) {
 }
 
 TEST_F(SelectionBoard, newArrayClampsACountTheBoardCannotHold) {
-  // Guards the tile row: only the element count dialog should fill LFromN, but a count past
-  // the tiles must never index beyond them.
+  // Guards the tile row: the element count dialog hands over only counts the board holds, but a
+  // count past the tiles must never index beyond them.
   const struct {
-    const char* text;
+    int count;
     int n;
-  } cases[] = {{"40", 15}, {"1", 2}, {"-3", 2}, {"9", 9}};
+  } cases[] = {{40, 15}, {1, 2}, {-3, 2}, {9, 9}};
   for (const auto& c : cases) {
-    host.SetCaption(Ctl("LFromN"), c.text);
+    board.TakeCount(c.count, std::to_string(c.count));
     board.NewArray([] {});
-    EXPECT_EQ(board.N(), c.n) << c.text;
+    EXPECT_EQ(board.N(), c.n) << c.count;
     for (int k = 1; k <= board.N(); ++k) {
       EXPECT_GE(board.A(k), 1);
       EXPECT_LE(board.A(k), 50);
     }
   }
+}
+
+TEST_F(SelectionBoard, newArrayDrawsTheCountHandedOverAndNotTheHiddenLabel) {
+  board.Create();
+  host.SetCaption(Ctl("LFromN"), "4");
+  board.NewArray([] {});
+  EXPECT_EQ(board.N(), 15);
+  board.TakeCount(6, "6");
+  host.SetCaption(Ctl("LFromN"), "4");
+  board.NewArray([] {});
+  EXPECT_EQ(board.N(), 6);
 }
 
 }  // namespace
