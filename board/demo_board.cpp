@@ -5,7 +5,6 @@
 #include <string>
 
 #include "board/element_picture.h"
-#include "board/integer_text.h"
 #include "board/pace_menu.h"
 #include "board/window_placement.h"
 
@@ -25,12 +24,12 @@ Control DemoBoard::Named(std::string_view name) const {
 
 void DemoBoard::Create() {
   PlaceWindow();
-  N = params_.tileCount;
-  drawCount_ = N;
+  state_.N = params_.tileCount;
+  drawCount_ = state_.N;
   ShowPaceInMenu(view_, window_, view_.GetTimerPace());
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
-  comparisonCount = 0;
-  exchangeCount = 0;
+  state_.comparisonCount = 0;
+  state_.exchangeCount = 0;
 }
 
 void DemoBoard::PlaceWindow() {
@@ -40,11 +39,11 @@ void DemoBoard::PlaceWindow() {
 void DemoBoard::RefreshTiles() {
   // Visibility first, so that a picture that fails to load cannot leave stale tiles showing.
   if (!params_.fixedCount) {
-    for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N);
+    for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N());
   }
-  const int count = params_.fixedCount ? params_.tileCount : N;
+  const int count = params_.fixedCount ? params_.tileCount : N();
   for (int k = 1; k <= count; ++k) {
-    const std::string path = ElementPicturePath(A[k]);
+    const std::string path = ElementPicturePath(A(k));
     if (!path.empty()) view_.LoadPicture(tiles[k], path);
   }
 }
@@ -93,13 +92,13 @@ void DemoBoard::ShowInImageMin(int value, int k) {
 }
 
 void DemoBoard::CountComparison() {
-  ++comparisonCount;
-  view_.SetCaption(Named("LSrav"), std::to_string(comparisonCount));
+  ++state_.comparisonCount;
+  view_.SetCaption(Named("LSrav"), std::to_string(state_.comparisonCount));
 }
 
 void DemoBoard::CountExchange() {
-  ++exchangeCount;
-  view_.SetCaption(Named("LPeres"), std::to_string(exchangeCount));
+  ++state_.exchangeCount;
+  view_.SetCaption(Named("LPeres"), std::to_string(state_.exchangeCount));
 }
 
 void DemoBoard::SetComment(std::string_view text) {
@@ -131,20 +130,18 @@ void DemoBoard::ShowBanner(bool on) {
   view_.SetVisible(Named("LRezultVibor"), on);
 }
 
-int DemoBoard::DrawCount() {
-  if (!params_.fixedCount) {
-    const std::string handedOver = view_.GetCaption(Named("LFromN"));
-    // The element count dialog only hands over counts the board can hold; clamp all the same
-    // so that no index can ever run past the tiles.
-    if (handedOver != "null") drawCount_ = std::clamp(StrToInt(handedOver), 2, params_.tileCount);
-  }
-  return drawCount_;
+void DemoBoard::TakeCount(std::int32_t count, std::string_view typed) {
+  if (params_.fixedCount) return;
+  // The element count dialog only hands over counts the board can hold; clamp all the same so
+  // that no index can ever run past the tiles.
+  drawCount_ = std::clamp(count, kMinElementCount, params_.tileCount);
+  typedCount_ = std::string(typed);
 }
 
 void DemoBoard::DrawValues() {
   view_.Randomize(window_);
-  N = DrawCount();
-  for (int k = 1; k <= N; ++k) A[k] = view_.RandomInt(window_, 1, 50);
+  state_.N = drawCount_;
+  for (int k = 1; k <= N(); ++k) A(k) = view_.RandomInt(window_, 1, 50);
 }
 
 void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
@@ -153,9 +150,7 @@ void DemoBoard::NewArray(const std::function<void()>& startStepMachine) {
   DrawValues();
   std::optional<std::string> labelN;
   if (labelShowsOwnRow_) {
-    const std::string handedOver =
-        params_.fixedCount ? std::string("null") : view_.GetCaption(Named("LFromN"));
-    labelN = "N = " + (handedOver == "null" ? std::to_string(drawCount_) : handedOver);
+    labelN = "N = " + (typedCount_ ? *typedCount_ : std::to_string(drawCount_));
     labelShowsOwnRow_ = false;
   }
   StartRow(startStepMachine, labelN);
@@ -165,9 +160,9 @@ void DemoBoard::PreparedArray(const std::function<void(std::span<std::int32_t>)>
                               const std::function<void()>& startStepMachine) {
   StopAnimations();
   DrawValues();
-  arrange(std::span<std::int32_t>(A.data() + 1, static_cast<std::size_t>(N)));
+  arrange(std::span<std::int32_t>(state_.A.data() + 1, static_cast<std::size_t>(N())));
   labelShowsOwnRow_ = true;
-  StartRow(startStepMachine, "N = " + std::to_string(N));
+  StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
 
 void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>& startStepMachine) {
@@ -175,10 +170,10 @@ void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>&
   if (count < 2 || count > params_.tileCount || (params_.fixedCount && count != params_.tileCount))
     throw std::logic_error("a row of " + std::to_string(count) + " values does not fit the board");
   StopAnimations();
-  N = count;
-  for (int k = 1; k <= N; ++k) A[k] = values[k - 1];
+  state_.N = count;
+  for (int k = 1; k <= N(); ++k) A(k) = values[static_cast<std::size_t>(k) - 1];
   labelShowsOwnRow_ = true;
-  StartRow(startStepMachine, "N = " + std::to_string(N));
+  StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
 
 void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
@@ -190,29 +185,11 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
     view_.SetEnabled(Named(params_.stepButtons[b].name), false);
   ShowBanner(false);
   startStepMachine();
-  comparisonCount = 0;
-  exchangeCount = 0;
+  state_.comparisonCount = 0;
+  state_.exchangeCount = 0;
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);
   if (params_.hasExchangeCounter) view_.SetCaption(Named("LPeres"), params_.countersAfterNewArray);
   if (labelN) view_.SetCaption(Named("LabelN"), *labelN);
   // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
   RefreshTiles();
-}
-
-BoardState DemoBoard::SaveState() const {
-  return BoardState{.A = A,
-                    .N = N,
-                    .comparisonCount = comparisonCount,
-                    .exchangeCount = exchangeCount,
-                    .dx = dx,
-                    .dy = dy};
-}
-
-void DemoBoard::RestoreState(const BoardState& state) {
-  A = state.A;
-  N = state.N;
-  comparisonCount = state.comparisonCount;
-  exchangeCount = state.exchangeCount;
-  dx = state.dx;
-  dy = state.dy;
 }

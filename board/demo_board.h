@@ -15,7 +15,7 @@
 //   LLeft, LRight the braces "{" "}" around the range in play
 //   ImageMin      the picture box of the element under consideration (LabelMax/LabelMid name it)
 //   LRezultVibor  "результат" (result): the banner "Сортировка выполнена!!!"
-//   LFromN        the hidden hand-over field of the element count dialog ("из N")
+//   LFromN        the hidden label in which the element count dialog leaves its count ("из N")
 //   LabelN        "N = 15": the element count
 //   N2 N3 N4 N6 N8  the menu commands: new array, back, help, exit, change N
 
@@ -25,6 +25,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_params.h"
@@ -54,13 +55,24 @@ class DemoBoard {
  public:
   DemoBoard(WindowId window, BoardView& view);
 
-  std::array<std::int32_t, kBoardCapacity + 1> A{};  // A[1..N]; A[0] is unused
-  std::int32_t N = 0;
   std::vector<Control> tiles;  // tiles[1..T]; tiles[0] is unused
-  std::int32_t comparisonCount = 0;
-  std::int32_t exchangeCount = 0;
-  std::int32_t dx = 0;
-  std::int32_t dy = 0;
+
+  // The values A[1..N]; A[0] is unused.
+  std::int32_t& A(int k) { return state_.A[static_cast<std::size_t>(k)]; }
+  std::int32_t A(int k) const { return state_.A[static_cast<std::size_t>(k)]; }
+  std::int32_t N() const { return state_.N; }
+  std::span<const std::int32_t> Row() const {
+    return {state_.A.data() + 1, static_cast<std::size_t>(state_.N)};
+  }
+  std::int32_t comparisonCount() const { return state_.comparisonCount; }
+  std::int32_t exchangeCount() const { return state_.exchangeCount; }
+  // The step by which the tile in play moves at each tick of an animation.
+  std::int32_t dx() const { return state_.dx; }
+  std::int32_t dy() const { return state_.dy; }
+  void SetMove(std::int32_t dx, std::int32_t dy) {
+    state_.dx = dx;
+    state_.dy = dy;
+  }
 
   const BoardParams& params() const { return params_; }
   int SlotLeft(int k) const { return 50 * k + params_.slotOffset; }
@@ -96,8 +108,14 @@ class DemoBoard {
   // ones; LabelN shows their count. The next NewArray draws as many values as before.
   void SetRow(std::span<const int> values, const std::function<void()>& startStepMachine);
 
-  BoardState SaveState() const;
-  void RestoreState(const BoardState& state);
+  // The count the element count dialog handed over, for every NewArray from now on; `typed` is
+  // its text, which LabelN shows when a new array follows a row the learner set. A board whose
+  // count never changes takes none.
+  void TakeCount(std::int32_t count, std::string_view typed);
+
+  // The board's values as one value; step back puts a kept one back whole.
+  const BoardState& SaveState() const { return state_; }
+  void RestoreState(const BoardState& state) { state_ = state; }
 
   // Stops every timer of the window and puts every tile back into its slot.
   void StopAnimations();
@@ -106,15 +124,17 @@ class DemoBoard {
 
  private:
   void PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place, int index);
-  // How many values NewArray draws: the count handed over by the element count dialog, if any.
-  int DrawCount();
   void DrawValues();
   // The resets of NewArray after the values are in A[1..N]; `labelN`, if any, goes to LabelN.
   void StartRow(const std::function<void()>& startStepMachine,
                 const std::optional<std::string>& labelN);
 
-  // The count NewArray draws while no count was handed over; own rows never change it.
+  BoardState state_;
+  // The count NewArray draws: all the tiles until a count is handed over; own rows never
+  // change it.
   std::int32_t drawCount_ = 0;
+  // The handed-over count as it was typed; nothing until the dialog hands one over.
+  std::optional<std::string> typedCount_;
   // LabelN shows the count of a row the learner set, not the count NewArray will draw.
   bool labelShowsOwnRow_ = false;
 

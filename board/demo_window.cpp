@@ -59,7 +59,8 @@ DemoWindow::DemoWindow(WindowId id, BoardView& view)
 }
 
 std::vector<int> DemoWindow::Values() const {
-  return std::vector<int>(board_.A.begin() + 1, board_.A.begin() + 1 + board_.N);
+  const std::span<const std::int32_t> row = board_.Row();
+  return std::vector<int>(row.begin(), row.end());
 }
 
 bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {

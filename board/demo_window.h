@@ -7,6 +7,7 @@
 
 #include "board/check_mode.h"
 #include "board/check_question.h"
+#include "board/count_taker.h"
 #include "board/demo_board.h"
 #include "board/layout.h"
 #include "board/own_row_dialog.h"
@@ -36,7 +37,7 @@ struct RecordedViewHolder {
 // every demonstration window shares, and the history of its steps. The method's own step
 // machine lives in the derived class. The window's logic reaches the toolkit through a
 // recording layer, so that the history can copy and put back everything a step changed.
-class DemoWindow : private detail::RecordedViewHolder, public Window {
+class DemoWindow : private detail::RecordedViewHolder, public Window, public CountTaker {
  public:
   DemoWindow(WindowId id, BoardView& view);
 
@@ -50,6 +51,11 @@ class DemoWindow : private detail::RecordedViewHolder, public Window {
 
   // The dialog that "Свой массив..." opens; start-up connects it.
   void UseOwnValuesDialog(OwnRowDialog& dialog) { ownValues_ = &dialog; }
+  // A count from the element count dialog: the board draws that many values from the next new
+  // array on. No step takes it back.
+  void TakeCount(std::int32_t count, std::string_view typed) override {
+    board_.TakeCount(count, typed);
+  }
 
   // "Новый массив"
   void N2Click();

@@ -26,7 +26,7 @@ bool TForm1::HandleMethod(EventKind kind, std::string_view source, int key) {
 
 void TForm1::FormCreate() {
   board_.Create();
-  view_.SetCaption(Ctl("LabelN"), "N = " + std::to_string(board_.N));
+  view_.SetCaption(Ctl("LabelN"), "N = " + std::to_string(board_.N()));
 }
 
 void TForm1::StartStepMachine() {
@@ -37,14 +37,14 @@ void TForm1::StartStepMachine() {
 // The start of a pass: the search begins at A[i].
 void TForm1::BBeginClick() {
   board_.SetComment("Идет поиск минимального эл-та в диапазоне с A[" +
-                    std::to_string(passIndex + 1) + "] - A[" + std::to_string(board_.N) + "]");
+                    std::to_string(passIndex + 1) + "] - A[" + std::to_string(board_.N()) + "]");
   ++passIndex;
-  minValue = board_.A[passIndex];
+  minValue = board_.A(passIndex);
   minIndex = passIndex;
   board_.PlaceLabelKrugK(passIndex);
   board_.PlaceLabelKrug(passIndex);
   scanIndex = passIndex;
-  if (passIndex < board_.N) {
+  if (passIndex < board_.N()) {
     view_.SetEnabled(Ctl("BBegin"), false);
     view_.SetEnabled(Ctl("BPoisk"), true);
   }
@@ -61,12 +61,12 @@ void TForm1::BPoiskClick() {
   if (comparison) {
     board_.CountComparison();
     if (comparison->holds) {
-      minValue = board_.A[scanIndex];
+      minValue = board_.A(scanIndex);
       minIndex = scanIndex;
       board_.ShowInImageMin(minValue, minIndex);
     }
   }
-  if (scanIndex == board_.N + 1) {
+  if (scanIndex == board_.N() + 1) {
     board_.PlaceLabelKrug(minIndex);
     view_.SetEnabled(Ctl("BPoisk"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
@@ -75,8 +75,8 @@ void TForm1::BPoiskClick() {
 
 std::optional<Comparison> TForm1::SearchComparison() const {
   const int j = scanIndex + 1;
-  if (j > board_.N) return std::nullopt;
-  return Compare(ElementAt(j, board_.A[j]), Relation::Less, MinimumSoFar(minValue));
+  if (j > board_.N()) return std::nullopt;
+  return Compare(ElementAt(j, board_.A(j)), Relation::Less, MinimumSoFar(minValue));
 }
 
 std::optional<Comparison> TForm1::ComparisonOf(std::string_view button) const {
@@ -88,11 +88,11 @@ void TForm1::BZamenaClick() {
   board_.SetComment("Производится замена элементов A[" + std::to_string(passIndex) + "] и A[" +
                     std::to_string(minIndex) + "]");
   board_.CountExchange();
-  board_.A[minIndex] = board_.A[passIndex];
-  board_.A[passIndex] = minValue;
+  board_.A(minIndex) = board_.A(passIndex);
+  board_.A(passIndex) = minValue;
   view_.SetTimerEnabled(Ctl("Timer1"), true);
   view_.SetEnabled(Ctl("BZamena"), false);
-  if (passIndex < board_.N - 1) {
+  if (passIndex < board_.N() - 1) {
     // "Дальше.." is enabled by the animation when it ends, so that no pass can begin while the
     // tiles of this one are still travelling.
     view_.SetCaption(Ctl("BBegin"), "Дальше..");
@@ -107,7 +107,7 @@ void TForm1::BZamenaClick() {
 void TForm1::Timer1Timer() {
   view_.SetEnabled(Ctl("BBegin"), false);
   if (minIndex == passIndex) {
-    if (passIndex != board_.N - 1) view_.SetEnabled(Ctl("BBegin"), true);
+    if (passIndex != board_.N() - 1) view_.SetEnabled(Ctl("BBegin"), true);
     view_.SetTimerEnabled(Ctl("Timer1"), false);
     return;
   }
@@ -116,24 +116,21 @@ void TForm1::Timer1Timer() {
   const int left = view_.GetLeft(passTile);
   const int top = view_.GetTop(passTile);
   if (top > kTravelTop && left == board_.SlotLeft(passIndex)) {
-    board_.dx = 0;
-    board_.dy = -2;
+    board_.SetMove(0, -2);
   } else if (top == kTravelTop && left == board_.SlotLeft(passIndex)) {
-    board_.dx = 2;
-    board_.dy = 0;
+    board_.SetMove(2, 0);
   } else if (top == kTravelTop && left == board_.SlotLeft(minIndex)) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
-  board_.MoveTile(passTile, board_.dx, board_.dy);
-  board_.MoveTile(minTile, -board_.dx, -board_.dy);
+  board_.MoveTile(passTile, board_.dx(), board_.dy());
+  board_.MoveTile(minTile, -board_.dx(), -board_.dy());
 
   if (view_.GetTop(passTile) == board_.SlotTop() &&
       view_.GetLeft(passTile) == board_.SlotLeft(minIndex)) {
     board_.PutTileInSlot(passIndex);
     board_.PutTileInSlot(minIndex);
     board_.EndAnimation("Timer1", [this] {
-      if (passIndex != board_.N - 1) view_.SetEnabled(Ctl("BBegin"), true);
+      if (passIndex != board_.N() - 1) view_.SetEnabled(Ctl("BBegin"), true);
     });
   }
 }
@@ -143,7 +140,7 @@ void TForm1::BBeginMouseMove() {
     board_.SetComment("Начать выполнение программы сортировки массива A");
   } else {
     board_.SetComment("Перейти к этапу посика мин. эл-та в диапазоне с A[" +
-                      std::to_string(passIndex + 1) + "] - A[" + std::to_string(board_.N) + "]");
+                      std::to_string(passIndex + 1) + "] - A[" + std::to_string(board_.N()) + "]");
   }
 }
 

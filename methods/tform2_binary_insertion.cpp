@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace {
 
 const Binding<TForm2> kBindings[] = {
@@ -41,7 +40,7 @@ void TForm2::BBeginClick() {
   view_.SetVisible(Ctl("LLeft"), true);
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
-  insertValue = board_.A[insertIndex];
+  insertValue = board_.A(insertIndex);
   board_.PlaceLabelKrugK(insertIndex);
   leftBound = 1;
   rightBound = insertIndex - 1;
@@ -54,7 +53,7 @@ void TForm2::BBeginClick() {
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(insertIndex) + " ] сравним");
   view_.SetCaption(Ctl("BPlace"), "Поиск места A[" + std::to_string(insertIndex) + "]");
   // The picture goes last: if it cannot be loaded, the search has still begun properly.
-  board_.ShowInImageMin(board_.A[middleIndex], middleIndex);
+  board_.ShowInImageMin(board_.A(middleIndex), middleIndex);
 }
 
 // One comparison: equal values send the search right, so equal elements keep their order.
@@ -75,7 +74,7 @@ void TForm2::BPlaceClick() {
   middleIndex = (leftBound + rightBound) / 2;
   board_.PlaceLabelKrug(middleIndex);
   if (leftBound <= rightBound) {
-    board_.ShowInImageMin(board_.A[middleIndex], middleIndex);
+    board_.ShowInImageMin(board_.A(middleIndex), middleIndex);
   } else {
     view_.SetEnabled(Ctl("BPlace"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
@@ -86,7 +85,7 @@ void TForm2::BPlaceClick() {
 
 Comparison TForm2::SearchComparison() const {
   const int m = middleIndex;
-  return Compare(TakenElement(insertValue), Relation::Less, ElementAt(m, board_.A[m]));
+  return Compare(TakenElement(insertValue), Relation::Less, ElementAt(m, board_.A(m)));
 }
 
 std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
@@ -96,12 +95,12 @@ std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
 
 // The values are rearranged at once; the tiles catch up in the animation.
 void TForm2::BZamenaClick() {
-  for (int k = insertIndex - 1; k >= insertPosition; --k) board_.A[k + 1] = board_.A[k];
-  board_.A[insertPosition] = insertValue;
+  for (int k = insertIndex - 1; k >= insertPosition; --k) board_.A(k + 1) = board_.A(k);
+  board_.A(insertPosition) = insertValue;
   board_.CountExchange();
   view_.SetTimerEnabled(Ctl("Timer1"), true);
   view_.SetEnabled(Ctl("BZamena"), false);
-  if (insertIndex >= board_.N) {
+  if (insertIndex >= board_.N()) {
     view_.SetEnabled(Ctl("BBegin"), false);
     board_.ShowBanner(true);
     view_.SetVisible(Ctl("LLeft"), false);
@@ -138,23 +137,20 @@ void TForm2::StepInsertedTile() {
   const int left = view_.GetLeft(inserted);
   const int top = view_.GetTop(inserted);
   if (top > kTravelTop && left == board_.SlotLeft(insertIndex)) {
-    board_.dx = 0;
-    board_.dy = -2;
+    board_.SetMove(0, -2);
   } else if (top <= kTravelTop && left == board_.SlotLeft(insertIndex)) {
-    board_.dx = -2;
-    board_.dy = 0;
+    board_.SetMove(-2, 0);
   } else if (top <= kTravelTop && left == board_.SlotLeft(insertPosition)) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
-  board_.MoveTile(inserted, board_.dx, board_.dy);
+  board_.MoveTile(inserted, board_.dx(), board_.dy());
 }
 
 void TForm2::EndInsertion() {
   for (int k = insertPosition; k <= insertIndex; ++k) board_.PutTileInSlot(k);
   board_.EndAnimation("Timer1", [this] {
     lifted = false;
-    if (insertIndex < board_.N) view_.SetEnabled(Ctl("BBegin"), true);
+    if (insertIndex < board_.N()) view_.SetEnabled(Ctl("BBegin"), true);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <bit>
 #include <string>
 
-
 namespace {
 
 const Binding<TForm3> kBindings[] = {
@@ -105,17 +104,17 @@ void TForm3::BB3Click() {
     return;
   }
   const std::optional<Comparison> comparison =
-      MemberComparison(insertIndex - stageStep, board_.A[insertIndex]);
+      MemberComparison(insertIndex - stageStep, board_.A(insertIndex));
   view_.SetVisible(Ctl("LabelKrug"), true);
-  insertValue = board_.A[insertIndex];
+  insertValue = board_.A(insertIndex);
   compareIndex = insertIndex - stageStep;
   board_.PlaceLabelKrugK(insertIndex);
   if (compareIndex > 0) {
     view_.SetCaption(Ctl("Label5"), "CpaBHuM A[" + std::to_string(insertIndex) + "]");
     view_.SetCaption(Ctl("LabelMid"), "A[ " + std::to_string(compareIndex) + " ]");
     board_.SetComment("Сравниваем A[" + std::to_string(insertIndex) +
-                      "]=" + std::to_string(board_.A[insertIndex]) + " и A[" +
-                      std::to_string(compareIndex) + "]=" + std::to_string(board_.A[compareIndex]));
+                      "]=" + std::to_string(board_.A(insertIndex)) + " и A[" +
+                      std::to_string(compareIndex) + "]=" + std::to_string(board_.A(compareIndex)));
     ShowDiagnostics();
     board_.PlaceLabelKrug(compareIndex);
   }
@@ -125,13 +124,13 @@ void TForm3::BB3Click() {
   } else {
     // The element stays where it is; it still counts as placed.
     board_.CountComparison();
-    board_.A[compareIndex + stageStep] = insertValue;
+    board_.A(compareIndex + stageStep) = insertValue;
     board_.CountExchange();
     insertIndex += stageStep;
     ShowDiagnostics();
   }
   // The picture goes last: if it cannot be loaded, the comparison has still been made.
-  if (compareIndex > 0) board_.ShowInImageMin(board_.A[compareIndex], compareIndex);
+  if (compareIndex > 0) board_.ShowInImageMin(board_.A(compareIndex), compareIndex);
 }
 
 // Either shifts the larger member h places right, or puts Elem into the place found.
@@ -141,7 +140,7 @@ void TForm3::BB4Click() {
   const std::optional<Comparison> comparison = MemberComparison(compareIndex, insertValue);
   if (comparison && comparison->holds) {
     board_.CountComparison();
-    board_.A[compareIndex + stageStep] = board_.A[compareIndex];
+    board_.A(compareIndex + stageStep) = board_.A(compareIndex);
     shiftFrom = compareIndex;
     view_.SetTimerEnabled(Ctl("Timer1"), true);
     board_.SetComment("Перемещаем элемент A[" + std::to_string(shiftFrom) + "] на место № " +
@@ -151,7 +150,7 @@ void TForm3::BB4Click() {
   } else {
     // Counted also when the scan ran past the group's first member and compared nothing.
     board_.CountComparison();
-    board_.A[compareIndex + stageStep] = insertValue;
+    board_.A(compareIndex + stageStep) = insertValue;
     board_.CountExchange();
     insertFrom = insertIndex;
     view_.SetTimerEnabled(Ctl("Timer2"), true);
@@ -165,7 +164,7 @@ void TForm3::BB4Click() {
 
 std::optional<Comparison> TForm3::MemberComparison(std::int32_t member, std::int32_t taken) const {
   if (member < 1) return std::nullopt;
-  return Compare(ElementAt(member, board_.A[member]), Relation::Greater, TakenElement(taken));
+  return Compare(ElementAt(member, board_.A(member)), Relation::Greater, TakenElement(taken));
 }
 
 // "Сравнение" compares the next member with its left neighbour in the group. The first
@@ -173,7 +172,7 @@ std::optional<Comparison> TForm3::MemberComparison(std::int32_t member, std::int
 // the next member further left.
 std::optional<Comparison> TForm3::ComparisonOf(std::string_view button) const {
   if (button == "BB3" && insertIndex <= kElementCount)
-    return MemberComparison(insertIndex - stageStep, board_.A[insertIndex]);
+    return MemberComparison(insertIndex - stageStep, board_.A(insertIndex));
   if (button == "BB4" && compareIndex != insertIndex - stageStep)
     return MemberComparison(compareIndex, insertValue);
   return std::nullopt;
@@ -204,7 +203,7 @@ void TForm3::ShowGroupMarks(std::int32_t group) {
 void TForm3::ShowDiagnostics() {
   // l runs below the group's first member at the end of a scan: there is no a[l] then.
   const std::string element = (compareIndex >= 1 && compareIndex <= kElementCount)
-                                  ? std::to_string(board_.A[compareIndex])
+                                  ? std::to_string(board_.A(compareIndex))
                                   : std::string("none");
   view_.SetCaption(Ctl("LParametrs"), "l=" + std::to_string(compareIndex) + "  a[l]=" + element +
                                           "  Elem=" + std::to_string(insertValue) +

@@ -27,22 +27,19 @@ void TForm3::Timer1Timer() {
     elemDy = lastStage ? 3 : 1;
   }
   if (AtHome(shiftFrom)) {
-    board_.dx = lastStage ? 2 : 0;
-    board_.dy = lastStage ? 0 : -2;
+    board_.SetMove(lastStage ? 2 : 0, lastStage ? 0 : -2);
   }
   const int movingTop = view_.GetTop(moving);
   if (movingTop == kTravelTop && InColumn(moving, shiftFrom)) {
-    board_.dx = lastStage ? 2 : 5;
-    board_.dy = 0;
+    board_.SetMove(lastStage ? 2 : 5, 0);
   }
   if (movingTop == kTravelTop && InColumn(moving, shiftFrom + stageStep)) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
   const int elementTop = view_.GetTop(element);
   if (elementTop >= kBelowRow) elemDy = 0;
   const bool slides = !lastStage || elementTop > kSunkEnough;
-  board_.MoveTile(moving, slides ? board_.dx : 0, board_.dy);
+  board_.MoveTile(moving, slides ? board_.dx() : 0, board_.dy());
   board_.MoveTile(element, 0, elemDy);
 
   if (view_.GetTop(moving) >= board_.SlotTop() && InColumn(moving, shiftFrom + stageStep)) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-
 namespace {
 
 // The two tiles of an exchange pass each other closer to the row than other windows' tiles do.
@@ -44,7 +43,7 @@ void TForm5::BBeginClick() {
   view_.SetVisible(Ctl("LRight"), true);
   ++passNumber;
   const int i = passNumber;
-  const int n = board_.N;
+  const int n = board_.N();
   if (i == 1) {
     board_.SetComment("Начать сортировку массива в диапазоне A[" + std::to_string(i) + "] - A[" +
                       std::to_string(n) + "]");
@@ -74,7 +73,7 @@ void TForm5::BPoiskClick() {
   board_.PlaceLabelKrug(j + 1);
   board_.PlaceLabelKrugK(j);
   if (comparison.holds) {
-    std::swap(board_.A[j], board_.A[j + 1]);
+    std::swap(board_.A(j), board_.A(j + 1));
     view_.SetEnabled(Ctl("BPoisk"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
   } else if (j == passNumber) {
@@ -84,8 +83,8 @@ void TForm5::BPoiskClick() {
 
 Comparison TForm5::PairComparison() const {
   const int j = pairIndex - 1;
-  return Compare(NamedElementAt(j + 1, board_.A[j + 1]), Relation::Lighter,
-                 ElementAt(j, board_.A[j]));
+  return Compare(NamedElementAt(j + 1, board_.A(j + 1)), Relation::Lighter,
+                 ElementAt(j, board_.A(j)));
 }
 
 std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
@@ -117,19 +116,16 @@ void TForm5::Timer1Timer() {
   // Tested in this order, a later match overriding an earlier one; with no match the tile keeps
   // the step of the previous tick.
   if (y > kTravelTop && x == board_.SlotLeft(j)) {
-    board_.dx = 0;
-    board_.dy = -2;
+    board_.SetMove(0, -2);
   }
   if (y == kPairTravelTop && x == board_.SlotLeft(j)) {
-    board_.dx = 2;
-    board_.dy = 0;
+    board_.SetMove(2, 0);
   }
   if (y == kPairTravelTop && x == board_.SlotLeft(j + 1)) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
-  board_.MoveTile(left, board_.dx, board_.dy);
-  board_.MoveTile(right, -board_.dx, -board_.dy);
+  board_.MoveTile(left, board_.dx(), board_.dy());
+  board_.MoveTile(right, -board_.dx(), -board_.dy());
 
   if (view_.GetTop(left) == board_.SlotTop() && view_.GetLeft(left) == board_.SlotLeft(j + 1)) {
     board_.PutTileInSlot(j);
@@ -146,7 +142,7 @@ void TForm5::Timer1Timer() {
 
 void TForm5::FinishPass() {
   view_.SetEnabled(Ctl("BPoisk"), false);
-  if (passNumber != board_.N - 1) {
+  if (passNumber != board_.N() - 1) {
     view_.SetEnabled(Ctl("BBegin"), true);
   } else {
     board_.ShowBanner(true);
@@ -158,7 +154,7 @@ void TForm5::BBeginMouseMove() {
     board_.SetComment("Начать сортировку массива A");
   } else {
     board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(passNumber + 1) +
-                      "] - A[" + std::to_string(board_.N) + "]");
+                      "] - A[" + std::to_string(board_.N()) + "]");
   }
 }
 
@@ -167,6 +163,6 @@ void TForm5::BBeginMouseMove() {
 void TForm5::BZamenaMouseMove() {
   const int j = pairIndex;
   board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
-                    "]=" + std::to_string(board_.A[j]) + " \"легче\" чем A[" + std::to_string(j) +
-                    "]=" + std::to_string(board_.A[j + 1]));
+                    "]=" + std::to_string(board_.A(j)) + " \"легче\" чем A[" + std::to_string(j) +
+                    "]=" + std::to_string(board_.A(j + 1)));
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace {
 
 const Binding<TForm6> kBindings[] = {
@@ -45,7 +44,7 @@ void TForm6::BBeginClick() {
   scanIndex = insertIndex - 1;
   board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(1) + "] - A[" +
                     std::to_string(insertIndex) + "]");
-  insertValue = board_.A[insertIndex];
+  insertValue = board_.A(insertIndex);
   board_.PlaceLRight(scanIndex);
   board_.PlaceLabelKrug(scanIndex);
   board_.PlaceLabelKrugK(insertIndex);
@@ -68,10 +67,9 @@ void TForm6::Timer1Timer() {
   const Control& tile = board_.tiles[insertIndex];
   const int home = board_.SlotLeft(insertIndex);
   if (view_.GetTop(tile) > kTravelTop && view_.GetLeft(tile) == home) {
-    board_.dx = 0;
-    board_.dy = -2;
+    board_.SetMove(0, -2);
   }
-  board_.MoveTile(tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx(), board_.dy());
   if (view_.GetTop(tile) == kTravelTop && view_.GetLeft(tile) == home) {
     view_.SetTimerEnabled(Ctl("Timer1"), false);
     view_.SetEnabled(Ctl("BPlace"), true);
@@ -87,7 +85,7 @@ void TForm6::BPlaceClick() {
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] сравним");
   board_.CountComparison();
   if (comparison && comparison->holds) {
-    board_.A[scanIndex + 1] = board_.A[scanIndex];
+    board_.A(scanIndex + 1) = board_.A(scanIndex);
     --scanIndex;
     view_.SetTimerEnabled(Ctl("Timer2"), true);
     board_.CountExchange();
@@ -106,7 +104,7 @@ void TForm6::BPlaceClick() {
 std::optional<Comparison> TForm6::ScanComparison() const {
   const int k = scanIndex;
   if (k <= 0) return std::nullopt;
-  return Compare(ElementAt(k, board_.A[k]), Relation::Greater, TakenElement(insertValue));
+  return Compare(ElementAt(k, board_.A(k)), Relation::Greater, TakenElement(insertValue));
 }
 
 std::optional<Comparison> TForm6::ComparisonOf(std::string_view button) const {
@@ -126,10 +124,9 @@ void TForm6::Timer2Timer() {
   const Control& tile = board_.tiles[scanIndex + 1];
   const int top = board_.SlotTop();
   if (view_.GetTop(tile) == top && view_.GetLeft(tile) == board_.SlotLeft(scanIndex + 1)) {
-    board_.dx = 2;
-    board_.dy = 0;
+    board_.SetMove(2, 0);
   }
-  board_.MoveTile(tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx(), board_.dy());
   if (view_.GetTop(tile) == top && view_.GetLeft(tile) == board_.SlotLeft(scanIndex + 2)) {
     view_.SetTimerEnabled(Ctl("Timer2"), false);
     if (scanIndex != 0) {
@@ -143,7 +140,7 @@ void TForm6::Timer2Timer() {
 // Puts the taken value into its place A[k+1].
 void TForm6::BZamenaClick() {
   board_.PlaceLabelKrug(scanIndex + 1);
-  board_.A[scanIndex + 1] = insertValue;
+  board_.A(scanIndex + 1) = insertValue;
   // Disabled at once, not only by the first tick: a second click in between would count the
   // insertion twice.
   view_.SetEnabled(Ctl("BZamena"), false);
@@ -160,18 +157,16 @@ void TForm6::Timer3Timer() {
   const int left = view_.GetLeft(tile);
   const int top = view_.GetTop(tile);
   if (scanIndex + 1 != insertIndex && top == kTravelTop && left == board_.SlotLeft(insertIndex)) {
-    board_.dx = -2;
-    board_.dy = 0;
+    board_.SetMove(-2, 0);
   }
   if (top == kTravelTop && left == place) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
-  board_.MoveTile(tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx(), board_.dy());
   if (view_.GetTop(tile) == board_.SlotTop() && view_.GetLeft(tile) == place) {
-    for (int m = 1; m <= board_.N; ++m) board_.PutTileInSlot(m);
+    for (int m = 1; m <= board_.N(); ++m) board_.PutTileInSlot(m);
     board_.EndAnimation("Timer3", [this] {
-      if (insertIndex != board_.N) {
+      if (insertIndex != board_.N()) {
         view_.SetEnabled(Ctl("BBegin"), true);
       } else {
         board_.ShowBanner(true);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-
 namespace {
 
 const Binding<TForm7> kBindings[] = {
@@ -39,7 +38,7 @@ void TForm7::FormCreate() {
 // placement or rise can go on with the reset indices.
 void TForm7::StartStepMachine() {
   for (int k = 1; k <= kTiles; ++k) {
-    if (k <= board_.N) {
+    if (k <= board_.N()) {
       SetCount(k, 0);
       SetCountColor(k, kGrey);
       view_.SetVisible(countLabels_[k], true);
@@ -49,16 +48,16 @@ void TForm7::StartStepMachine() {
   }
   ShowPositionRow(false);
   placeIndex = 0;
-  rightIndex = board_.N + 1;
+  rightIndex = board_.N() + 1;
   leftIndex = 0;
-  for (int k = 1; k <= board_.N; ++k) computedIndex[k] = 0;
+  for (int k = 1; k <= board_.N(); ++k) computedIndex[k] = 0;
 }
 
 // The start of the next pass, or, once every pair has been compared, the "Метки +1" step.
 void TForm7::BBeginClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   --rightIndex;
-  for (int k = 1; k <= board_.N; ++k) {
+  for (int k = 1; k <= board_.N(); ++k) {
     view_.SetVisible(countLabels_[k], true);
     // Elements past the pass have met every other element: their counts are final.
     if (k > rightIndex) SetCountColor(k, kBlack);
@@ -74,7 +73,7 @@ void TForm7::BBeginClick() {
     view_.SetEnabled(Ctl("BZamena"), true);
     SetCountColor(1, kBlack);
     ShowPositionRow(true);
-    for (int k = 1; k <= board_.N; ++k) SetCount(k, ++computedIndex[k]);
+    for (int k = 1; k <= board_.N(); ++k) SetCount(k, ++computedIndex[k]);
   }
 }
 
@@ -103,13 +102,13 @@ void TForm7::BPlaceClick() {
     if (j == 2) view_.SetCaption(Ctl("BBegin"), "Метки +1");
   }
   // The picture goes last: if it cannot be loaded, the comparison has still been made.
-  board_.ShowInImageMin(board_.A[i], i);
+  board_.ShowInImageMin(board_.A(i), i);
 }
 
 Comparison TForm7::PairComparison() const {
   const int i = leftIndex + 1;
   const int j = rightIndex;
-  return Compare(ElementAt(i, board_.A[i]), Relation::Greater, ElementAt(j, board_.A[j]));
+  return Compare(ElementAt(i, board_.A(i)), Relation::Greater, ElementAt(j, board_.A(j)));
 }
 
 std::optional<Comparison> TForm7::ComparisonOf(std::string_view button) const {
@@ -131,17 +130,15 @@ void TForm7::Timer1Timer() {
   const Control& tile = board_.tiles[p];
   const int top = view_.GetTop(tile);
   if (top == board_.SlotTop()) {
-    board_.dx = 0;
-    board_.dy = 2;
+    board_.SetMove(0, 2);
   }
   if (top == kNewRowTop && view_.GetLeft(tile) == board_.SlotLeft(p)) {
-    board_.dx = c > p ? 5 : c < p ? -5 : 0;
-    board_.dy = 0;
+    board_.SetMove(c > p ? 5 : c < p ? -5 : 0, 0);
   }
-  board_.MoveTile(tile, board_.dx, board_.dy);
+  board_.MoveTile(tile, board_.dx(), board_.dy());
   if (view_.GetTop(tile) == kNewRowTop && view_.GetLeft(tile) == PlaceLeft(c)) {
     view_.SetTimerEnabled(Ctl("Timer1"), false);
-    if (p == board_.N) {
+    if (p == board_.N()) {
       view_.SetTimerEnabled(Ctl("Timer2"), true);
     } else {
       view_.SetEnabled(Ctl("BZamena"), true);
@@ -152,8 +149,8 @@ void TForm7::Timer1Timer() {
 // The new row rises into the place of the old one. The first tick moves by the last step of the
 // placement: nothing after a slide, 2 px down when the last tile only dropped.
 void TForm7::Timer2Timer() {
-  for (int k = 1; k <= board_.N; ++k) {
-    board_.MoveTile(board_.tiles[k], 0, board_.dy);
+  for (int k = 1; k <= board_.N(); ++k) {
+    board_.MoveTile(board_.tiles[k], 0, board_.dy());
     view_.SetVisible(countLabels_[k], false);
   }
   if (view_.GetTop(board_.tiles[1]) <= board_.SlotTop()) {
@@ -161,7 +158,7 @@ void TForm7::Timer2Timer() {
     ShowPositionRow(false);
     board_.ShowBanner(true);
   } else {
-    board_.dy = -2;
+    board_.SetMove(board_.dx(), -2);
   }
 }
 
@@ -169,7 +166,7 @@ void TForm7::BBeginMouseMove() {
   const int j = rightIndex;
   if (view_.GetCaption(Ctl("BBegin")) == "Метки +1") {
     board_.SetComment("Увеличиваем вычисленные индексы элементов на 1-цу");
-  } else if (board_.comparisonCount == 0) {
+  } else if (board_.comparisonCount() == 0) {
     board_.SetComment("Начать сравнивать элементы A[1] - A[" + std::to_string(j - 2) +
                       "] с эл-том A[" + std::to_string(j - 1) + "]");
   } else {

@@ -5,16 +5,16 @@
 #include <utility>
 
 #include "board/demo_window.h"
-#include "dialogs/townvalues.h"
 #include "board/window_registry.h"
 #include "compare/tform4_compare.h"
+#include "dialogs/tfromn.h"
+#include "dialogs/townvalues.h"
 #include "methods/tform1_selection.h"
 #include "methods/tform2_binary_insertion.h"
 #include "methods/tform3_shell.h"
 #include "methods/tform5_bubble.h"
 #include "methods/tform6_insertion.h"
 #include "methods/tform7_counting.h"
-#include "dialogs/tfromn.h"
 #include "program/tmainform.h"
 
 namespace {
@@ -58,6 +58,14 @@ Program::Program(BoardView& view) {
   auto& ownValues = static_cast<TOwnValues&>(Get(WindowId::TOwnValues));
   for (auto& window : windows_) {
     if (auto* demo = dynamic_cast<DemoWindow*>(window.get())) demo->UseOwnValuesDialog(ownValues);
+  }
+  auto& countDialog = static_cast<TFromN&>(Get(WindowId::TFromN));
+  for (WindowId id : kCountTakers) {
+    auto* taker = dynamic_cast<CountTaker*>(&Get(id));
+    if (taker == nullptr)
+      throw std::logic_error(std::string(WindowName(id)) +
+                             " takes a count but cannot be given one");
+    countDialog.HandCountTo(id, *taker);
   }
 }
 

@@ -1,9 +1,11 @@
+// soak --list-windows: the windows a run can be about, one a line.
 // soak --window W --seed S [--seed S ...] [--events N] [--learner-every N] [--learner-clicks N]
 //      [--verbose]: randomized runs of the program on the headless host. A failing run prints
 // its seed, what went wrong and a scenario file of its lines: `scenario FILE` replays it line
 // for line, and the `expect` lines at its end hold where the replay reaches the state in which
 // the soak found the failure.
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -14,7 +16,8 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: soak --window W --seed S [--seed S ...] [--events N] [--learner-every N]"
+  std::cerr << "usage: soak --list-windows\n"
+               "       soak --window W --seed S [--seed S ...] [--events N] [--learner-every N]"
                " [--learner-clicks N] [--verbose]\n";
   return 2;
 }
@@ -31,6 +34,10 @@ void PrintCoverage(const SoakReport& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--list-windows") {
+    for (WindowId window : SoakWindows()) std::cout << WindowName(window) << "\n";
+    return 0;
+  }
   SoakOptions options;
   std::vector<std::uint32_t> seeds;
   std::string windowName;
@@ -55,8 +62,9 @@ int main(int argc, char** argv) {
     }
   }
   const std::optional<WindowId> window = WindowByName(windowName);
-  if (!window || seeds.empty() || options.events < 0 || options.learnerEvery < 0 ||
-      options.learnerClickLimit < 0)
+  const std::vector<WindowId> soaked = SoakWindows();
+  if (!window || std::ranges::find(soaked, *window) == soaked.end() || seeds.empty() ||
+      options.events < 0 || options.learnerEvery < 0 || options.learnerClickLimit < 0)
     return Usage();
   options.window = *window;
 

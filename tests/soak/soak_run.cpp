@@ -96,6 +96,15 @@ LearnerTrip LearnerInCopy(SoakSession& session, SoakWatch& watch, WindowId windo
 
 }  // namespace
 
+std::vector<WindowId> SoakWindows() {
+  std::vector<WindowId> windows;
+  for (const WindowFacts& facts : kWindowRegistry) {
+    if (facts.id == WindowId::TMainForm || facts.mainMenuRow != 0 || facts.id == WindowId::TFromN)
+      windows.push_back(facts.id);
+  }
+  return windows;
+}
+
 SoakReport RunSoak(const SoakOptions& options) {
   SoakReport report;
   SoakSession session;

@@ -38,6 +38,10 @@ struct SoakReport {
   int messages = 0;
 };
 
+// The windows a run can be about, in creation order: the main menu window, every window it
+// opens, and the element count dialog, into which the runs type counts.
+std::vector<WindowId> SoakWindows();
+
 // One seeded run: the same options give the same lines and the same outcome.
 SoakReport RunSoak(const SoakOptions& options);
 

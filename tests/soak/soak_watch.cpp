@@ -6,6 +6,8 @@
 #include "board/board_params.h"
 #include "board/integer_text.h"
 #include "board/window.h"
+#include "board/window_registry.h"
+#include "dialogs/tfromn.h"
 
 namespace {
 
@@ -48,13 +50,11 @@ std::optional<std::vector<int>> RowByPosition(const HeadlessHost& host, WindowId
 }
 
 // The insertion methods and Shell's method take a value out of the array and shift the others
-// over its place, so A holds a copy until the value is put back; the exchanging methods and
-// the counting method always hold the whole array. A window holds it between steps: no timer
+// over its place, so A holds a copy until the value is put back; the other methods always hold
+// the whole array (the registry's `holdsWholeRow`). A window holds it between steps: no timer
 // runs and no step button but the first one is enabled.
 bool HoldsWholeArray(const HeadlessHost& host, WindowId window) {
-  if (window == WindowId::TForm1 || window == WindowId::TForm5 || window == WindowId::TForm7) {
-    return true;
-  }
+  if (FactsOf(window).holdsWholeRow) return true;
   const BoardParams& params = ParamsOf(window);
   for (const TimerParams& timer : params.timers) {
     if (host.Find(window, std::string(timer.name))->running) return false;
@@ -69,7 +69,7 @@ bool HoldsWholeArray(const HeadlessHost& host, WindowId window) {
 
 bool IsIntendedMessage(const std::string& text) {
   static const std::string kOwn[] = {
-      "Количество элементов должно быть от 2 до 15",
+      ElementCountOutOfRangeMessage(),
       "В текстовое поле должно быть введено число!",
       "Введенное число не должно превышать 32000 :-)",
       "Введенное число должно быть не меньше 1 :-)",
@@ -120,13 +120,11 @@ std::optional<std::string> SoakWatch::After(HeadlessHost& host, const ScenarioCo
     if (std::optional<std::string> broken = CheckBoard(host, window, newArray)) return broken;
   }
 
-  // The learner sees the main menu or one window opened from it, and the dialog only over a
-  // window that takes a count.
+  // The learner sees the main menu or one window opened from it, and a dialog only as the
+  // modal one over it.
   std::vector<std::string> shown;
   for (WindowId window : kCreationOrder) {
-    if (host.IsShown(window) && window != WindowId::TFromN) {
-      shown.emplace_back(WindowName(window));
-    }
+    if (host.IsShown(window) && !FactsOf(window).dialog) shown.emplace_back(WindowName(window));
   }
   if (shown.size() != 1) {
     std::string names;
@@ -134,8 +132,9 @@ std::optional<std::string> SoakWatch::After(HeadlessHost& host, const ScenarioCo
     return "exactly one window shown besides the dialog, found:" +
            (names.empty() ? " none" : names);
   }
-  if (host.IsShown(WindowId::TFromN) && host.ModalDialog() != WindowId::TFromN) {
-    return std::string("TFromN shown but not modal");
+  for (const WindowFacts& facts : kWindowRegistry) {
+    if (facts.dialog && host.IsShown(facts.id) && host.ModalDialog() != facts.id)
+      return std::string(facts.className) + " shown but not modal";
   }
 
   // The windows that take a count agree on it, and it is one they can hold.
@@ -245,7 +244,7 @@ std::optional<std::string> SoakWatch::CheckBoard(const HeadlessHost& host, Windo
 
   if (host.Find(window, "LRezultVibor")->visible) {
     std::vector<int> row = values;
-    if (window == WindowId::TForm7) {
+    if (FactsOf(window).ordersByPlacing) {
       std::optional<std::vector<int>> placed = RowByPosition(host, window, values);
       if (!placed) return Named(window, "banner shown while the tiles stand out of the row");
       row = *placed;

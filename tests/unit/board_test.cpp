@@ -123,42 +123,83 @@ TEST_F(SelectionBoard, countersShowTheirCountsFromOne) {
   EXPECT_EQ(host.GetCaption(Ctl("LSrav")), "1");
   board.CountComparison();
   board.CountExchange();
-  EXPECT_EQ(board.comparisonCount, 2);
+  EXPECT_EQ(board.comparisonCount(), 2);
   EXPECT_EQ(host.GetCaption(Ctl("LSrav")), "2");
   EXPECT_EQ(host.GetCaption(Ctl("LPeres")), "1");
 }
 
 TEST_F(SelectionBoard, refreshShowsTheFirstNTilesAndHidesTheRest) {
-  board.N = 5;
-  for (int k = 1; k <= 5; ++k) board.A[k] = 10 * k;
-  board.A[3] = 0;  // no picture: the tile keeps what it showed
+  BoardState five;
+  five.N = 5;
+  for (int k = 1; k <= 5; ++k) five.A[k] = 10 * k;
+  five.A[3] = 0;  // no picture: the tile keeps what it showed
+  board.RestoreState(five);
   board.RefreshTiles();
   EXPECT_EQ(host.Picture(board.tiles[1]), "Images/10.jpg");
   EXPECT_EQ(host.Picture(board.tiles[3]), "");
   EXPECT_EQ(host.Picture(board.tiles[5]), "Images/50.jpg");
   EXPECT_TRUE(host.IsVisible(board.tiles[5]));
   for (int k = 6; k <= 15; ++k) EXPECT_FALSE(host.IsVisible(board.tiles[k])) << k;
-  board.N = 15;
+  BoardState fifteen = five;
+  fifteen.N = 15;
+  board.RestoreState(fifteen);
   board.RefreshTiles();
   for (int k = 1; k <= 15; ++k) EXPECT_TRUE(host.IsVisible(board.tiles[k])) << k;
 }
 
+TEST_F(SelectionBoard, stepBackRestoresTheWholeBoard) {
+  board.NewArray([] {});
+  board.CountComparison();
+  board.SetMove(2, -2);
+  const BoardState kept = board.SaveState();
+  // A step changes every part of the board's value.
+  board.A(1) = board.A(1) + 1;
+  board.A(board.N()) = board.A(board.N()) + 1;
+  board.CountComparison();
+  board.CountExchange();
+  board.SetMove(-5, 2);
+  BoardState shorter = board.SaveState();
+  shorter.N = 3;
+  board.RestoreState(shorter);
+  ASSERT_NE(board.SaveState(), kept);
+  board.RestoreState(kept);
+  EXPECT_EQ(board.SaveState(), kept);
+  EXPECT_EQ(board.N(), kept.N);
+  EXPECT_EQ(board.comparisonCount(), 1);
+  EXPECT_EQ(board.exchangeCount(), 0);
+  EXPECT_EQ(board.dx(), 2);
+  EXPECT_EQ(board.dy(), -2);
+  const std::vector<int> row(board.Row().begin(), board.Row().end());
+  EXPECT_EQ(row, std::vector<int>(kept.A.begin() + 1, kept.A.begin() + 1 + kept.N));
+}
+
 TEST_F(SelectionBoard, newArrayClampsACountTheBoardCannotHold) {
-  // Guards the tile row: only the element count dialog should fill LFromN, but a count past
-  // the tiles must never index beyond them.
+  // Guards the tile row: the element count dialog hands over only counts the board holds, but a
+  // count past the tiles must never index beyond them.
   const struct {
-    const char* text;
+    int count;
     int n;
-  } cases[] = {{"40", 15}, {"1", 2}, {"-3", 2}, {"9", 9}};
+  } cases[] = {{40, 15}, {1, 2}, {-3, 2}, {9, 9}};
   for (const auto& c : cases) {
-    host.SetCaption(Ctl("LFromN"), c.text);
+    board.TakeCount(c.count, std::to_string(c.count));
     board.NewArray([] {});
-    EXPECT_EQ(board.N, c.n) << c.text;
-    for (int k = 1; k <= board.N; ++k) {
-      EXPECT_GE(board.A[k], 1);
-      EXPECT_LE(board.A[k], 50);
+    EXPECT_EQ(board.N(), c.n) << c.count;
+    for (int k = 1; k <= board.N(); ++k) {
+      EXPECT_GE(board.A(k), 1);
+      EXPECT_LE(board.A(k), 50);
     }
   }
+}
+
+TEST_F(SelectionBoard, newArrayDrawsTheCountHandedOverAndNotTheHiddenLabel) {
+  board.Create();
+  host.SetCaption(Ctl("LFromN"), "4");
+  board.NewArray([] {});
+  EXPECT_EQ(board.N(), 15);
+  board.TakeCount(6, "6");
+  host.SetCaption(Ctl("LFromN"), "4");
+  board.NewArray([] {});
+  EXPECT_EQ(board.N(), 6);
 }
 
 }  // namespace

@@ -79,6 +79,57 @@ TEST(WindowRegistry, theCountDialogHandsTheCountToTheWindowsThatTakeOneAndNoOthe
   }
 }
 
+// A new array after a prepared row shows the handed-over count in LabelN as it was typed, and
+// before any count was handed over, the count of the board's tiles.
+TEST(WindowRegistry, aNewArrayAfterAPreparedRowShowsTheHandedOverCountAsTyped) {
+  for (WindowId id : kDemoWindows) {
+    HeadlessHost host;
+    Program program(host);
+    StartUp(program, host);
+    host.Click(WindowId::TMainForm, FactsOf(id).mainMenuButton);
+    const Control labelN(id, "LabelN");
+    host.Menu(id, "NAscending");
+    host.Menu(id, "N2");
+    EXPECT_EQ(host.GetCaption(labelN), "N = " + std::to_string(FactsOf(id).tileCount))
+        << WindowName(id);
+    if (!FactsOf(id).takesCount) continue;
+    host.Menu(id, "N8");
+    host.Type(WindowId::TFromN, "Edit1", "07");
+    host.Click(WindowId::TFromN, "Button1");
+    ASSERT_FALSE(host.TakeMessage()) << WindowName(id);
+    host.Menu(id, "NAscending");
+    EXPECT_EQ(host.GetCaption(labelN), "N = 7") << WindowName(id);
+    host.Menu(id, "N2");
+    EXPECT_EQ(host.GetCaption(labelN), "N = 07") << WindowName(id);
+    EXPECT_EQ(program.Get(id).Values().size(), 7u) << WindowName(id);
+  }
+}
+
+TEST(WindowRegistry, theCountDialogSaysTheRangeOfCountsItAccepts) {
+  HeadlessHost host;
+  Program program(host);
+  StartUp(program, host);
+  const std::string range =
+      "от " + std::to_string(kMinElementCount) + " до " + std::to_string(kMaxElementCount);
+  EXPECT_EQ(host.GetCaption(Control(WindowId::TFromN, "Label1")), range);
+  host.Click(WindowId::TMainForm, FactsOf(kCountTakers.front()).mainMenuButton);
+  host.Menu(kCountTakers.front(), "N8");
+  for (int count : {kMinElementCount - 1, kMaxElementCount + 1}) {
+    host.Type(WindowId::TFromN, "Edit1", std::to_string(count));
+    host.Click(WindowId::TFromN, "Button1");
+    EXPECT_EQ(host.TakeMessage(), "Количество элементов должно быть " + range) << count;
+    EXPECT_TRUE(host.IsShown(WindowId::TFromN)) << count;
+  }
+  host.CloseBox(WindowId::TFromN);
+  for (int count : {kMinElementCount, kMaxElementCount}) {
+    host.Menu(kCountTakers.front(), "N8");
+    host.Type(WindowId::TFromN, "Edit1", std::to_string(count));
+    host.Click(WindowId::TFromN, "Button1");
+    EXPECT_FALSE(host.TakeMessage()) << count;
+    EXPECT_FALSE(host.IsShown(WindowId::TFromN)) << count;
+  }
+}
+
 TEST(WindowRegistry, theMenuOfADemonstrationWindowOffersTheCountOnlyWhenItTakesOne) {
   for (WindowId id : kDemoWindows) {
     HeadlessHost host;
