@@ -64,10 +64,9 @@ QtHostOptions OptionsFromExecutable() {
 QtHost::QtHost() : QtHost(OptionsFromExecutable()) {}
 
 QtHost::QtHost(QtHostOptions options)
-    : HostCore(HostCore::Options{
-          .seedFromClock = options.seedFromClock,
-          .pace = PaceFromName(UserSettings().value(kPaceKey).toString()),
-          .keepMessages = false}),
+    : HostCore(HostCore::Options{.seedFromClock = options.seedFromClock,
+                                 .pace = PaceFromName(UserSettings().value(kPaceKey).toString()),
+                                 .keepMessages = false}),
       options_(std::move(options)),
       router_(std::make_unique<QtInputRouter>(Input())),
       icon_(ProgramIcon()) {
@@ -90,8 +89,8 @@ void QtHost::WindowRealized(const Window& window) {
                            std::string(WindowName(window.Layout().id)));
   }
   auto built = std::make_unique<BuiltWindow>();
-  built->built = BuildWindowFrame(window.Layout(), Input(), icon_,
-                                  [this, id] { return HandleCloseBox(id); });
+  built->built =
+      BuildWindowFrame(window.Layout(), Input(), icon_, [this, id] { return HandleCloseBox(id); });
   built_[id] = std::move(built);
   // The timers exist from the start: set them to the pace.
   for (const ControlRecord& record : RecordsOf(id)) {

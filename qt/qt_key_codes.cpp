@@ -11,13 +11,20 @@ struct QtNamedKey {
 };
 
 constexpr QtNamedKey kQtKeys[] = {
-    {Qt::Key_Backspace, keys::kBackspace}, {Qt::Key_Tab, keys::kTab},
-    {Qt::Key_Return, keys::kEnter},        {Qt::Key_Enter, keys::kEnter},
-    {Qt::Key_Escape, keys::kEscape},       {Qt::Key_Space, keys::kSpace},
-    {Qt::Key_End, keys::kEnd},             {Qt::Key_Home, keys::kHome},
-    {Qt::Key_Left, keys::kLeft},           {Qt::Key_Up, keys::kUp},
-    {Qt::Key_Right, keys::kRight},         {Qt::Key_Down, keys::kDown},
-    {Qt::Key_Delete, keys::kDelete},       {Qt::Key_Minus, keys::kMinus},
+    {Qt::Key_Backspace, keys::kBackspace},
+    {Qt::Key_Tab, keys::kTab},
+    {Qt::Key_Return, keys::kEnter},
+    {Qt::Key_Enter, keys::kEnter},
+    {Qt::Key_Escape, keys::kEscape},
+    {Qt::Key_Space, keys::kSpace},
+    {Qt::Key_End, keys::kEnd},
+    {Qt::Key_Home, keys::kHome},
+    {Qt::Key_Left, keys::kLeft},
+    {Qt::Key_Up, keys::kUp},
+    {Qt::Key_Right, keys::kRight},
+    {Qt::Key_Down, keys::kDown},
+    {Qt::Key_Delete, keys::kDelete},
+    {Qt::Key_Minus, keys::kMinus},
 };
 
 }  // namespace

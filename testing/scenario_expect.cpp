@@ -125,9 +125,9 @@ void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
       command.check == Check::TimerRunning || command.check == Check::TimerStopped;
   const bool markCheck = command.check == Check::Checked || command.check == Check::Unchecked;
   const ControlRecord state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
-                             : markCheck
-                                 ? Target(command.window, command.name, ControlKind::MenuItem)
-                                 : Target(command.window, command.name);
+                              : markCheck
+                                  ? Target(command.window, command.name, ControlKind::MenuItem)
+                                  : Target(command.window, command.name);
   if (!Holds(command, state))
     throw ScenarioError(command.expectation, Observed(command.check, state));
 }

@@ -65,7 +65,7 @@ void ScenarioSession::RequireWindow(WindowId window) const {
 }
 
 ControlRecord ScenarioSession::Target(WindowId window, const std::string& name,
-                                     std::optional<ControlKind> kind) {
+                                      std::optional<ControlKind> kind) {
   RequireWindow(window);
   const std::string windowName(WindowName(window));
   const std::optional<ControlRecord> state = host_->Observe(window, name);

@@ -26,7 +26,7 @@ class ScenarioSession {
   void ExpectOfProgram(const ScenarioCommand& command);
   // The named control of a created window, of the given kind when one is asked for.
   ControlRecord Target(WindowId window, const std::string& name,
-                      std::optional<ControlKind> kind = std::nullopt);
+                       std::optional<ControlKind> kind = std::nullopt);
   void RequireWindow(WindowId window) const;
   // Timers and menu items take no clicks, keys or pointer.
   void RequireInputTarget(WindowId window, const std::string& name);

@@ -168,8 +168,8 @@ void ChooseMenuItem(QWidget* window, QAction* item) {
       QTest::sendKeyEvent(QTest::Click, popup, Qt::Key_Down, QString(), Qt::NoModifier);
     }
     const bool opensMenu = path[i]->menu() != nullptr;
-    QTest::sendKeyEvent(QTest::Click, popup, opensMenu ? Qt::Key_Right : Qt::Key_Return,
-                        QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, popup, opensMenu ? Qt::Key_Right : Qt::Key_Return, QString(),
+                        Qt::NoModifier);
   }
   ClosePopups();
 }

@@ -16,10 +16,10 @@
 #include <stdexcept>
 
 #include "board/window_registry.h"
+#include "qt/qt_data_files.h"
 #include "testing/qt/qt_learner.h"
 #include "testing/qt/qt_widget_state.h"
 #include "testing/scenario_runner.h"
-#include "qt/qt_data_files.h"
 
 namespace {
 

@@ -12,18 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "qt/qt_host.h"
 #include "testing/qt/qt_tick_gate.h"
 #include "testing/qt/qt_work_folder.h"
 #include "testing/scenario_host.h"
 #include "testing/scenario_runner.h"
-#include "qt/qt_host.h"
 
 // The scenario host on the real Qt host, offscreen: clicks, pointer moves and keys are real
 // input events delivered through the window system layer to the widget under the pointer or in
-// focus, timer ticks come from the runner instead of the clock, one by one at every pace, and everything a scenario checks
-// is read back from the widgets by their object names. The program's message boxes are read and
-// answered with a click on their OK button; while its modal dialog is shown, the following lines
-// run from inside the dialog's own event loop.
+// focus, timer ticks come from the runner instead of the clock, one by one at every pace, and
+// everything a scenario checks is read back from the widgets by their object names. The program's
+// message boxes are read and answered with a click on their OK button; while its modal dialog is
+// shown, the following lines run from inside the dialog's own event loop.
 class QtScenarioHost final : public QObject, public ScenarioHost {
   Q_OBJECT
 

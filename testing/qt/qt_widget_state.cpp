@@ -144,7 +144,7 @@ QAction* MenuItemOf(const QtHost& host, const Window& window, std::string_view n
 }
 
 std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& window,
-                                             std::string_view name) {
+                                              std::string_view name) {
   const QWidget* top = host.WindowWidget(window.Id());
   if (top == nullptr) return std::nullopt;
   ControlRecord state;

@@ -21,7 +21,7 @@ QAction* MenuItemOf(const QtHost& host, const Window& window, std::string_view n
 
 // What the control, timer or menu item shows now; nothing when the window has none of that name.
 std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& window,
-                                             std::string_view name);
+                                              std::string_view name);
 
 // Reads the tiles' pictures from the working directory's Images/, so that a picture box can be
 // told which tile it shows; call before any picture is taken away.

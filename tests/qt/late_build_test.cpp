@@ -23,8 +23,8 @@ namespace {
 
 // A host whose random draws repeat from run to run, so that two programs draw the same rows.
 std::unique_ptr<QtHost> MakeHost(bool buildAtRealize) {
-  return std::make_unique<QtHost>(QtHostOptions{
-      .dataFolder = {}, .seedFromClock = false, .buildAtRealize = buildAtRealize});
+  return std::make_unique<QtHost>(
+      QtHostOptions{.dataFolder = {}, .seedFromClock = false, .buildAtRealize = buildAtRealize});
 }
 
 // One program on its host.
