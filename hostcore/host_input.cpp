@@ -202,9 +202,13 @@ std::optional<Control> HostCore::Settle(int rounds) {
 }
 
 std::vector<std::string> HostCore::TabOrder(WindowId window) const {
+  const WindowLayout& layout = Realized(window).window->Layout();
+  const auto checked = [&](std::string_view name) {
+    return RecordOf(Control(window, std::string(name))).checked;
+  };
   std::vector<std::string> names;
-  for (std::string_view name : KeyboardOrder(Realized(window).window->Layout()))
-    if (TakesInput(window, name)) names.emplace_back(name);
+  for (std::string_view name : KeyboardOrder(layout))
+    if (IsTabStop(layout, name, checked) && TakesInput(window, name)) names.emplace_back(name);
   return names;
 }
 

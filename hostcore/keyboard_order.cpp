@@ -43,3 +43,19 @@ std::vector<std::string_view> KeyboardOrder(const WindowLayout& layout) {
   AppendKeyboardOrder(layout, "", order, 0);
   return order;
 }
+
+bool IsTabStop(const WindowLayout& layout, std::string_view control,
+               const std::function<bool(std::string_view)>& checked) {
+  const LayoutRow* row = layout.Find(control);
+  if (row == nullptr || row->kind != ControlKind::RadioButton) return true;
+  if (checked(control)) return true;
+  // Unchecked: a stop only when it is the first of a group with none checked.
+  std::string_view first;
+  for (std::string_view name : KeyboardOrder(layout)) {
+    const LayoutRow* other = layout.Find(name);
+    if (other->kind != ControlKind::RadioButton || other->parent != row->parent) continue;
+    if (checked(name)) return false;
+    if (first.empty()) first = name;
+  }
+  return first == control;
+}

@@ -20,6 +20,8 @@ class QtWindow : public QWidget {
   // Gives the focus to the first control in keyboard order that can take it; an edit field gets
   // its whole text selected, so that typing replaces it.
   void FocusFirstControl();
+  // The first control in keyboard order that can take the focus now; nullptr when none can.
+  QWidget* FirstFocusable() const;
 
  signals:
   void hidden();
@@ -33,7 +35,6 @@ class QtWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QWidget* FirstFocusable() const;
 
   std::function<bool()> closeBox_;
   std::vector<QWidget*> keyboardOrder_;

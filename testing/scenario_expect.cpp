@@ -151,6 +151,16 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       if (values != command.values) throw ScenarioError(expected, ValueList(values));
       return;
     }
+    case Check::KeyboardOrder: {
+      RequireWindow(command.window);
+      const std::vector<std::string> order = host_->KeyboardOrder(command.window);
+      if (order != command.names) {
+        std::string found = "taborder";
+        for (const std::string& name : order) found += " " + name;
+        throw ScenarioError(expected, found);
+      }
+      return;
+    }
     case Check::Message:
     case Check::AnyMessage: {
       const std::optional<std::string> shown = host_->TakeMessage();

@@ -58,6 +58,9 @@ class ScenarioHost {
   // Nothing when the window was never realized or has no such control.
   virtual std::optional<ControlRecord> Observe(WindowId window, std::string_view name) = 0;
   virtual bool IsShown(WindowId window) const = 0;
+  // The controls of the window that Tab moves through, in order, as the host's toolkit chains
+  // them: those that take the keyboard focus now.
+  virtual std::vector<std::string> KeyboardOrder(WindowId window) = 0;
   virtual bool Ended() const = 0;
   // Message boxes shown and not yet taken: the oldest one's text, and taking it.
   virtual std::optional<std::string> PendingMessage() = 0;

@@ -170,12 +170,15 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
     return;
   }
   command.window = in.Window();
-  const std::string name = in.Word("shown, hidden, A or a control name");
+  const std::string name = in.Word("shown, hidden, A, taborder or a control name");
   if ((name == "shown" || name == "hidden") && in.Peek() == nullptr) {
     command.check = name == "shown" ? Check::WindowShown : Check::WindowHidden;
   } else if (name == "A") {
     command.check = Check::Values;
     command.values = in.Numbers("a whole number");
+  } else if (name == "taborder") {
+    command.check = Check::KeyboardOrder;
+    while (in.Peek() != nullptr) command.names.push_back(in.Word("a control name"));
   } else {
     command.name = name;
     ParseControlCheck(in, command);

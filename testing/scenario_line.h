@@ -79,6 +79,7 @@ enum class Check {
   Ended,
   Running,
   Opened,
+  KeyboardOrder,
 };
 
 // One command of a scenario file.
@@ -86,10 +87,11 @@ struct ScenarioCommand {
   Action action = Action::Start;
   Check check = Check::Caption;  // for Action::Expect
   WindowId window = WindowId::TMainForm;
-  std::string name;         // control, timer or menu item
-  std::string text;         // a quoted text
-  int number = 0;           // key code, tick count, left or top, failing picture value
-  std::vector<int> values;  // scripted or expected values
+  std::string name;                // control, timer or menu item
+  std::string text;                // a quoted text
+  int number = 0;                  // key code, tick count, left or top, failing picture value
+  std::vector<int> values;         // scripted or expected values
+  std::vector<std::string> names;  // expected controls, in order
   Rgb color;
   std::string expectation;  // what an `expect` line asks for, as written
 };

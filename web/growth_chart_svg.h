@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "compare/growth_chart_request.h"
 #include "compare/growth_chart.h"
+#include "compare/growth_chart_request.h"
 
 // The growth chart of the page, drawn as one SVG picture: the comparisons and the permutations
 // side by side, each with a line per method (markers at the points found so far), the two

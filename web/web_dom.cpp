@@ -65,6 +65,7 @@ WebBuiltWindow BuildWindowElement(const WindowLayout& layout) {
   WindowHtml html = WindowHtmlOf(layout);
   window.set("innerHTML", html.html);
   built.element = window;
+  built.keyboardOrder = std::move(html.keyboardOrder);
   built.title = window.call<val>("querySelector", std::string(".title"));
   val named = window.call<val>("querySelectorAll", std::string("[data-name]"));
   const int count = named["length"].as<int>();

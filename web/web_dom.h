@@ -26,6 +26,7 @@ struct WebBuiltWindow {
   emscripten::val element = emscripten::val::undefined();
   emscripten::val title = emscripten::val::undefined();
   std::map<std::string, emscripten::val> elements;
+  std::vector<std::string> keyboardOrder;  // the focusable controls, as WindowHtml has them
 };
 WebBuiltWindow BuildWindowElement(const WindowLayout& layout);
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "compare/growth_chart_request.h"
 #include "compare/growth_chart.h"
+#include "compare/growth_chart_request.h"
 
 // The growth chart window `TPlot` of the page: a panel over the page with the two charts
 // (growth_chart_svg.h), the check box "Логарифмическая шкала" and "Сохранить...", which offers

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "board/toolkit_error.h"
+#include "hostcore/keyboard_order.h"
 #include "web/web_pace.h"
+#include "web/web_window_html.h"
 
 using emscripten::val;
 
@@ -117,12 +119,27 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
     case Property::Checked:
       if (record.kind == ControlKind::RadioButton) {
         Radio(element).set("checked", record.checked);
+        UpdateTabStops(control.window);
       } else if (record.kind == ControlKind::MenuItem && record.row != nullptr &&
                  record.row->mark != MenuMark::None) {
         element.call<void>("setAttribute", std::string("aria-checked"),
                            std::string(record.checked ? "true" : "false"));
       }
       return;
+  }
+}
+
+// Tab stops at one radio button of a group, the checked one: the page's tabindex follows it.
+void WebHost::UpdateTabStops(WindowId window) {
+  const WindowLayout& layout = WindowOf(window)->Layout();
+  const auto checked = [&](std::string_view name) {
+    return RecordOf(Control(window, std::string(name))).checked;
+  };
+  const std::vector<std::string>& order = Built(window).built.keyboardOrder;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    if (layout.Find(order[place])->kind != ControlKind::RadioButton) continue;
+    Element(Control(window, order[place]))
+        .set("tabIndex", IsTabStop(layout, order[place], checked) ? TabIndexAt(place) : -1);
   }
 }
 

@@ -98,6 +98,7 @@ class WebHost final : public HostCore, private HostDisplay {
   // (web_chart_panel.cpp: the growth chart panel)
   void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;
+  void UpdateTabStops(WindowId window);
 
   // Where Active() is kept (web_page_input.cpp, which the page's bindings need linked in).
   static WebHost*& ActiveSlot();

@@ -1,6 +1,8 @@
 #include "web/web_scenario_host.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "hostcore/key_codes.h"
 #include "hostcore/utf8_text.h"
@@ -303,6 +305,28 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
 bool WebScenarioHost::IsShown(WindowId window) const {
   if (!host_.IsRealized(window)) return false;
   return !host_.Element(Control::Self(window))["hidden"].as<bool>();
+}
+
+// The page's own order: the window's elements with a place in the keyboard order (a tabindex of
+// zero or more), by that place and then as they stand in the page, that a learner can reach now.
+std::vector<std::string> WebScenarioHost::KeyboardOrder(WindowId window) {
+  AnswerMessages();
+  std::vector<std::pair<int, std::string>> ordered;
+  if (!IsShown(window)) return {};
+  val elements = host_.Element(Control::Self(window))
+                     .call<val>("querySelectorAll", std::string("[data-name][tabindex]"));
+  const int count = elements["length"].as<int>();
+  for (int n = 0; n < count; ++n) {
+    val element = elements[n];
+    const int place = element["tabIndex"].as<int>();
+    if (place < 0 || !Reachable(element)) continue;
+    ordered.emplace_back(place, element["dataset"]["name"].as<std::string>());
+  }
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> names;
+  for (auto& [place, name] : ordered) names.push_back(std::move(name));
+  return names;
 }
 
 bool WebScenarioHost::Ended() const {

@@ -295,13 +295,19 @@ std::string MenuCaptionHtml(std::string_view caption) {
   return html;
 }
 
+int TabIndexAt(std::size_t place) {
+  return static_cast<int>(place) + 1;
+}
+
 WindowHtml WindowHtmlOf(const WindowLayout& layout) {
   WindowHtml result;
   // The core's keyboard order, as every host has it.
   for (std::string_view name : KeyboardOrder(layout)) result.keyboardOrder.emplace_back(name);
   std::map<std::string, int> tabIndex;
+  const auto checked = [&](std::string_view name) { return layout.Find(name)->checked; };
   for (std::size_t i = 0; i < result.keyboardOrder.size(); ++i) {
-    tabIndex[result.keyboardOrder[i]] = static_cast<int>(i) + 1;
+    const std::string& name = result.keyboardOrder[i];
+    tabIndex[name] = IsTabStop(layout, name, checked) ? TabIndexAt(i) : -1;
   }
   WindowWriter writer(layout, tabIndex);
   writer.Window();

@@ -13,9 +13,13 @@
 // in `data-name`. Raises std::logic_error for a control whose parent is no panel of the window.
 struct WindowHtml {
   std::string html;
-  // The focusable controls in the core's keyboard order (KeyboardOrder), each with its tabindex.
+  // The focusable controls in the core's keyboard order (KeyboardOrder), each with its tabindex
+  // (TabIndexAt its place; -1 for a radio button Tab does not stop at).
   std::vector<std::string> keyboardOrder;
 };
+// The tabindex of the control at this place of the keyboard order.
+int TabIndexAt(std::size_t place);
+
 WindowHtml WindowHtmlOf(const WindowLayout& layout);
 
 std::string EscapeHtml(std::string_view text);

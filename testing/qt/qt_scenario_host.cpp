@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -231,6 +232,31 @@ std::optional<ControlRecord> QtScenarioHost::Observe(WindowId window, std::strin
 bool QtScenarioHost::IsShown(WindowId window) const {
   const QWidget* top = host_.WindowWidget(window);
   return top != nullptr && top->isVisible();
+}
+
+// Qt's own Tab, pressed on the window from the control it focuses first until the focus comes
+// round to it again: the window handles each press itself (no control sees the key), and the
+// focus it had is given back afterwards.
+std::vector<std::string> QtScenarioHost::KeyboardOrder(WindowId window) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  QCoreApplication::processEvents();
+  std::vector<std::string> order;
+  if (!top->isVisible() || !qt_learner::CanReach(top)) return order;
+  QWidget* first = static_cast<QtWindow*>(top)->FirstFocusable();
+  if (first == nullptr) return order;
+  const QPointer<QWidget> before = top->focusWidget();
+  first->setFocus(Qt::TabFocusReason);
+  const int limit = static_cast<int>(top->findChildren<QWidget*>().size()) + 1;
+  for (int presses = 0; presses < limit; ++presses) {
+    QWidget* focused = top->focusWidget();
+    if (focused == nullptr || (presses > 0 && focused == first)) break;
+    order.push_back(focused->objectName().toStdString());
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(top, &tab);
+  }
+  if (!before.isNull()) before->setFocus(Qt::OtherFocusReason);
+  return order;
 }
 
 std::optional<std::string> QtScenarioHost::PendingMessage() {

@@ -133,22 +133,24 @@ TEST(WebWindowHtml, theKeyboardOrderOfEveryWindowIsTheCores) {
   }
 }
 
-TEST(WebWindowHtml, theComparisonWindowsRadioButtonsTakeTheirTurnOfTheKeyboard) {
+TEST(WebWindowHtml, tabStopsAtTheComparisonWindowsCheckedRadioButtonAfterTheButtons) {
   HeadlessHost host;
   Program program(host);
-  const WindowHtml built = WindowHtmlOf(program.Get(WindowId::TForm4).Layout());
-  int previous = 0;
-  for (const char* name : {"RRandom", "RAscending", "RDescending", "RNearlySorted"}) {
+  const WindowLayout& layout = program.Get(WindowId::TForm4).Layout();
+  const WindowHtml built = WindowHtmlOf(layout);
+  const auto tabIndexOf = [&](std::string_view name) {
     std::smatch found;
-    ASSERT_TRUE(std::regex_search(
+    const bool written = std::regex_search(
         built.html, found,
-        std::regex("data-name=\"" + std::string(name) + "\"[^>]*tabindex=\"([0-9]+)\"")))
-        << name;
-    // In the group box's order, one after the other.
-    const int index = std::stoi(found[1].str());
-    EXPECT_GT(index, previous) << name;
-    previous = index;
-  }
+        std::regex("data-name=\"" + std::string(name) + "\"[^>]*tabindex=\"(-?[0-9]+)\""));
+    return written ? std::stoi(found[1].str()) : -2;
+  };
+  // The checked one of "Исходный массив" is the group's stop, after the window's buttons; the
+  // others are reached with the arrow keys.
+  const int checked = tabIndexOf("RRandom");
+  EXPECT_GT(checked, tabIndexOf("BPlot"));
+  for (const char* other : {"RAscending", "RDescending", "RNearlySorted"})
+    EXPECT_EQ(tabIndexOf(other), -1) << other;
   // The button's mark inside its element is no second stop of the Tab key.
   EXPECT_EQ(Count(built.html, "<input type=\"radio\" tabindex=\"-1\""), 4);
 }

@@ -1,0 +1,196 @@
+#include "hostcore/host_core.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "hostcore/key_codes.h"
+#include "hostcore/keyboard_order.h"
+
+namespace {
+
+const WindowLayout& CoreFixtureLayout() {
+  using K = ControlKind;
+  static const WindowLayout layout{
+      .id = WindowId::TForm1,
+      .caption = "Core",
+      .controls =
+          {
+              {.name = "BGo", .kind = K::Button, .tabOrder = 0},
+              {.name = "BFail", .kind = K::Button, .tabOrder = 1},
+              {.name = "BStop", .kind = K::Button},
+              {.name = "Group", .kind = K::GroupBox},
+              {.name = "ROne", .kind = K::RadioButton, .parent = "Group", .tabOrder = 2},
+              {.name = "RTwo", .kind = K::RadioButton, .parent = "Group", .tabOrder = 3},
+              {.name = "Timer1", .kind = K::Timer, .intervalMs = 20},
+          },
+  };
+  return layout;
+}
+
+// Counts what reaches it; BFail's click and a failing close handler raise, and a tick stops the
+// timer once `ticksToRun` ticks have come.
+class CoreFixture : public Window {
+ public:
+  explicit CoreFixture(BoardView& view) : Window(view) {}
+
+  WindowId Id() const override { return WindowId::TForm1; }
+  const WindowLayout& Layout() const override { return CoreFixtureLayout(); }
+  bool Handle(EventKind kind, std::string_view source, int) override {
+    if (kind == EventKind::Click) {
+      clicks.emplace_back(source);
+      if (source == "BFail") throw std::runtime_error("failed " + std::to_string(clicks.size()));
+    }
+    if (kind == EventKind::Tick && ++ticks == ticksToRun)
+      view_.SetTimerEnabled(Ctl("Timer1"), false);
+    if (kind == EventKind::Close && failToClose) throw std::runtime_error("cannot close");
+    return true;
+  }
+
+  std::vector<std::string> clicks;
+  int ticks = 0;
+  int ticksToRun = 1000;
+  bool failToClose = false;
+};
+
+// A display whose boxes wait for their OK and which can hold every window's input.
+class WaitingDisplay : public HostDisplay {
+ public:
+  bool ShowBox(int id, std::string_view text, bool error) override {
+    shown.push_back({id, std::string(text), error});
+    return false;
+  }
+  bool HoldsInput() const override { return holding; }
+
+  struct Box {
+    int id;
+    std::string text;
+    bool error;
+  };
+  std::vector<Box> shown;
+  bool holding = false;
+};
+
+struct CoreTest : ::testing::Test {
+  CoreTest() {
+    core.SetDisplay(&display);
+    core.Realize(window);
+    core.ShowWindow(WindowId::TForm1);
+  }
+  ~CoreTest() override { core.SetDisplay(nullptr); }
+
+  WaitingDisplay display;
+  HostCore core;
+  CoreFixture window{core};
+};
+
+TEST_F(CoreTest, aClockEventIsFourTicksAtTheFastPaceAndOneTickOtherwise) {
+  const Control timer(WindowId::TForm1, "Timer1");
+  const struct {
+    TimerPace pace;
+    int ticks;
+  } cases[] = {{TimerPace::Slow, 1}, {TimerPace::Normal, 1}, {TimerPace::Fast, 4}};
+  for (const auto& c : cases) {
+    window.ticks = 0;
+    core.SetTimerPace(c.pace);
+    core.SetTimerEnabled(timer, true);
+    core.TimerEvent(WindowId::TForm1, "Timer1");
+    EXPECT_EQ(window.ticks, c.ticks) << static_cast<int>(c.pace);
+    // The runner's tick is one tick at every pace.
+    EXPECT_EQ(core.Tick(WindowId::TForm1, "Timer1", 1), 1);
+    EXPECT_EQ(window.ticks, c.ticks + 1);
+    core.SetTimerEnabled(timer, false);
+  }
+}
+
+TEST_F(CoreTest, aFastClockEventStopsAtTheTickThatStopsTheTimer) {
+  core.SetTimerPace(TimerPace::Fast);
+  window.ticksToRun = 2;
+  core.SetTimerEnabled(Control(WindowId::TForm1, "Timer1"), true);
+  core.TimerEvent(WindowId::TForm1, "Timer1");
+  EXPECT_EQ(window.ticks, 2);
+  EXPECT_FALSE(core.IsTimerEnabled(Control(WindowId::TForm1, "Timer1")));
+}
+
+TEST_F(CoreTest, whileAnErrorBoxWaitsFurtherErrorsAreDroppedAndNoInputGetsThrough) {
+  core.Click(WindowId::TForm1, "BFail");
+  ASSERT_EQ(display.shown.size(), 1u);
+  EXPECT_TRUE(display.shown[0].error);
+  EXPECT_EQ(display.shown[0].text, "failed 1");
+  // The gate holds every window while the box waits for its OK.
+  core.Click(WindowId::TForm1, "BGo");
+  EXPECT_EQ(window.clicks.size(), 1u);
+  // A handler's error from a tick is dropped rather than piling up a second box.
+  core.Deliver(WindowId::TForm1, EventKind::Click, "BFail");
+  EXPECT_EQ(display.shown.size(), 1u);
+  // A plain message still shows.
+  core.ShowMessage("note");
+  ASSERT_EQ(display.shown.size(), 2u);
+  EXPECT_FALSE(display.shown[1].error);
+
+  core.BoxAnswered(display.shown[0].id);
+  core.BoxAnswered(display.shown[1].id);
+  core.Click(WindowId::TForm1, "BFail");
+  ASSERT_EQ(display.shown.size(), 3u);
+  EXPECT_EQ(display.shown[2].text, "failed 3");
+}
+
+TEST_F(CoreTest, theGateRefusesInputWhileTheHostHoldsItOrTheControlIsDisabled) {
+  display.holding = true;
+  core.Click(WindowId::TForm1, "BGo");
+  EXPECT_TRUE(window.clicks.empty());
+  display.holding = false;
+  core.Click(WindowId::TForm1, "BGo");
+  EXPECT_EQ(window.clicks.size(), 1u);
+  core.SetEnabled(Control(WindowId::TForm1, "BGo"), false);
+  core.Click(WindowId::TForm1, "BGo");
+  EXPECT_EQ(window.clicks.size(), 1u);
+  EXPECT_THROW(core.Click(WindowId::TForm1, "Timer1"), std::logic_error);
+}
+
+TEST_F(CoreTest, aCloseHandlerThatFailsLeavesTheWindowOpenAndReportsTheError) {
+  window.failToClose = true;
+  core.CloseBox(WindowId::TForm1);
+  EXPECT_TRUE(core.IsShown(WindowId::TForm1));
+  ASSERT_EQ(display.shown.size(), 1u);
+  EXPECT_EQ(display.shown[0].text, "cannot close");
+  core.BoxAnswered(display.shown[0].id);
+  window.failToClose = false;
+  core.CloseBox(WindowId::TForm1);
+  EXPECT_FALSE(core.IsShown(WindowId::TForm1));
+}
+
+TEST_F(CoreTest, tabStopsAtTheCheckedRadioButtonOfAGroupOnly) {
+  EXPECT_EQ(core.TabOrder(WindowId::TForm1), (std::vector<std::string>{"BGo", "BFail", "ROne"}));
+  core.Click(WindowId::TForm1, "RTwo");
+  EXPECT_TRUE(core.RecordOf(Control(WindowId::TForm1, "RTwo")).checked);
+  EXPECT_FALSE(core.RecordOf(Control(WindowId::TForm1, "ROne")).checked);
+  EXPECT_EQ(core.TabOrder(WindowId::TForm1), (std::vector<std::string>{"BGo", "BFail", "RTwo"}));
+  EXPECT_EQ(core.NextInTabOrder(WindowId::TForm1, "RTwo"), "BGo");
+  EXPECT_EQ(core.NextInTabOrder(WindowId::TForm1, "BGo", true), "RTwo");
+}
+
+TEST(KeyCodes, everyHostNamesTheSameKeysWithTheSameCodes) {
+  const struct {
+    std::string_view name;
+    int code;
+  } cases[] = {{"Enter", 13},      {"Escape", 27},    {"Tab", 9},        {" ", 32},
+               {"Delete", 46},     {"Backspace", 8},  {"ArrowLeft", 37}, {"ArrowUp", 38},
+               {"ArrowRight", 39}, {"ArrowDown", 40}, {"Home", 36},      {"End", 35},
+               {"7", '7'},         {"q", 'Q'},        {"Q", 'Q'},        {"F5", 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyCodeOfName(c.name), c.code) << c.name;
+    if (c.code == 0) continue;
+    EXPECT_TRUE(IsKnownKeyCode(c.code)) << c.name;
+    if (c.name.size() > 1 || c.name == " ") {
+      EXPECT_EQ(KeyName(c.code), c.name);
+    }
+  }
+  EXPECT_EQ(KeyCodeOfCharacter("ж"), 0);
+  EXPECT_EQ(KeyCodeOfCharacter("-"), keys::kMinus);
+  EXPECT_FALSE(IsKnownKeyCode(0));
+}
+
+}  // namespace
