@@ -9,21 +9,6 @@
 #include "hostcore/keyboard_order.h"
 #include "hostcore/utf8_text.h"
 
-namespace {
-
-std::string TruncateToCodePoints(std::string_view text, int maxLength) {
-  if (maxLength <= 0) return std::string(text);
-  std::string kept;
-  int count = 0;
-  for (std::string_view point : SplitCodePoints(text)) {
-    if (count++ == maxLength) break;
-    kept += point;
-  }
-  return kept;
-}
-
-}  // namespace
-
 bool HostCore::TakesInput(WindowId window) const {
   return !ended_ && waitingBoxes_.empty() && !display_->HoldsInput() && IsShown(window) &&
          (modal_.empty() || modal_.back() == window);

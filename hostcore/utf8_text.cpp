@@ -36,3 +36,14 @@ std::vector<std::string_view> SplitCodePoints(std::string_view text) {
 std::size_t CountCodePoints(std::string_view text) {
   return SplitCodePoints(text).size();
 }
+
+std::string TruncateToCodePoints(std::string_view text, int maxLength) {
+  if (maxLength <= 0) return std::string(text);
+  std::string kept;
+  int count = 0;
+  for (std::string_view point : SplitCodePoints(text)) {
+    if (count++ == maxLength) break;
+    kept += point;
+  }
+  return kept;
+}

@@ -115,6 +115,15 @@ void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view s
       TimerEvent(window, source);
       return;
     case EventKind::Click:
+      if (RecordOf(control).kind == ControlKind::RadioButton) {
+        Click(window, source);
+        // A click the gate refused leaves the group as the core has it, not as Qt checked it.
+        for (const ControlRecord& record : RecordsOf(window)) {
+          if (record.kind == ControlKind::RadioButton && !Ended())
+            Draw(Control(window, record.name), record, Property::Checked);
+        }
+        return;
+      }
       if (RecordOf(control).kind != ControlKind::MenuItem) {
         Click(window, source);
         return;
@@ -138,6 +147,8 @@ void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view s
     case EventKind::Change: {
       const QtControl& found = Built(window).built.controls.at(control.name);
       EditChanged(window, source, static_cast<QLineEdit*>(found.widget)->text().toStdString());
+      // An edit the gate refused leaves the field as the core has it.
+      if (!Ended()) Draw(control, RecordOf(control), Property::Caption);
       return;
     }
     case EventKind::Create:

@@ -7,12 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <algorithm>
-#include <climits>
 #include <limits>
 #include <stdexcept>
 #include <utility>
 
+#include "hostcore/keyboard_order.h"
 #include "qt/qt_edit_limit.h"
 #include "qt/qt_fonts.h"
 #include "qt/qt_label.h"
@@ -50,11 +49,6 @@ int StackingLayer(ControlKind kind) {
     default:
       return 2;
   }
-}
-
-bool TakesFocus(ControlKind kind) {
-  return kind == ControlKind::Button || kind == ControlKind::Edit ||
-         kind == ControlKind::RadioButton;
 }
 
 std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
@@ -162,7 +156,7 @@ QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int dep
   if (row.background) SetBackgroundColor(widget, *row.background);
   widget->setGeometry(row.left, row.top, row.width, row.height);
   if (row.kind == ControlKind::Label) static_cast<QtLabel*>(widget)->Fit();
-  if (TakesFocus(row.kind) && row.tabOrder < 0) widget->setFocusPolicy(Qt::ClickFocus);
+  if (TakesKeyboardFocus(row.kind) && row.tabOrder < 0) widget->setFocusPolicy(Qt::ClickFocus);
   widget->setEnabled(row.enabled);
   if (!row.visible) widget->hide();
   controls[std::string(row.name)] = QtControl{.row = &row, .widget = widget};
@@ -180,27 +174,6 @@ void BuildTimer(const WindowLayout& layout, const DeliverFunction& deliver, QtBu
                      deliver(window, EventKind::Tick, name, 0);
                    });
   built.controls[std::string(row.name)] = QtControl{.row = &row, .timer = timer};
-}
-
-// The focusable controls whose parent is `parent`, in keyboard order; a panel stands for the
-// controls inside it.
-void AppendKeyboardOrder(const BuildContext& context, std::string_view parent,
-                         std::vector<QWidget*>& order) {
-  std::vector<const LayoutRow*> rows;
-  for (const LayoutRow& row : context.layout.controls) {
-    if (row.parent != parent || !IsWidgetKind(row.kind)) continue;
-    if (row.tabOrder >= 0 || IsContainerKind(row.kind)) rows.push_back(&row);
-  }
-  const auto key = [](const LayoutRow* row) { return row->tabOrder < 0 ? INT_MAX : row->tabOrder; };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const LayoutRow* a, const LayoutRow* b) { return key(a) < key(b); });
-  for (const LayoutRow* row : rows) {
-    if (IsContainerKind(row->kind)) {
-      AppendKeyboardOrder(context, row->name, order);
-    } else if (TakesFocus(row->kind)) {
-      order.push_back(context.built.controls.at(std::string(row->name)).widget);
-    }
-  }
 }
 
 }  // namespace
@@ -244,7 +217,9 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
       }
     }
   }
+  // The core's keyboard order, as every host has it.
   std::vector<QWidget*> keyboardOrder;
-  AppendKeyboardOrder(context, "", keyboardOrder);
+  for (std::string_view name : KeyboardOrder(layout))
+    keyboardOrder.push_back(built.controls.at(std::string(name)).widget);
   window->SetKeyboardOrder(std::move(keyboardOrder));
 }

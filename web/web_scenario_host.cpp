@@ -80,17 +80,6 @@ Rgb ParseColor(const std::string& css) {
   return color;
 }
 
-std::string Truncate(std::string_view text, int maxLength) {
-  if (maxLength <= 0) return std::string(text);
-  std::string kept;
-  int count = 0;
-  for (std::string_view point : SplitCodePoints(text)) {
-    if (count++ == maxLength) break;
-    kept += point;
-  }
-  return kept;
-}
-
 }  // namespace
 
 WebScenarioHost::WebScenarioHost()
@@ -223,7 +212,7 @@ void WebScenarioHost::Paste(WindowId window, std::string_view edit, std::string_
   AnswerMessages();
   if (!Reachable(field)) return;
   // The field's maximum length cuts a paste short as it stops typing.
-  field.set("value", Truncate(text, field["maxLength"].as<int>()));
+  field.set("value", TruncateToCodePoints(text, field["maxLength"].as<int>()));
   DispatchInput(field, "insertFromPaste", std::string(text));
 }
 
