@@ -53,12 +53,16 @@ void HostCore::Realize(Window& window) {
 // loop, so it is reported here and the program goes on.
 void HostCore::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
   if (ended_) return;
+  ReportingErrors([&] { Realized(window).window->Handle(kind, source, key); });
+}
+
+void HostCore::ReportingErrors(const std::function<void()>& run) {
   try {
-    Realized(window).window->Handle(kind, source, key);
+    run();
   } catch (const std::exception& error) {
-    ShowBox(error.what(), true);
+    ReportError(error.what());
   } catch (...) {
-    ShowBox("Unknown error", true);
+    ReportError("Unknown error");
   }
 }
 

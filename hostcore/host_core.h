@@ -89,9 +89,10 @@ class HostCore : public WindowHost {
   void Hover(WindowId window, std::string_view control);
   void Menu(WindowId window, std::string_view item);
   void CloseBox(WindowId window);
+  // Enter or Space down on a button also clicks it, once, before the key comes up.
   void KeyDown(WindowId window, std::string_view control, int code);
   void KeyUp(WindowId window, std::string_view control, int code);
-  // Key down and key up; Enter or Space on a button also clicks it.
+  // Key down and key up.
   void Key(WindowId window, std::string_view control, int code);
   // The learner changed an edit field's text (by typing, deleting or pasting): one change.
   void EditChanged(WindowId window, std::string_view edit, std::string_view text);
@@ -159,6 +160,8 @@ class HostCore : public WindowHost {
   // An error the host learned of outside a handler (a picture that failed to load later, a
   // chart that could not be computed): shown in an error box under the dispatch's error rule.
   void ReportError(std::string_view text) { ShowBox(std::string(text), true); }
+  // Runs `run`; an exception that leaves it is reported as a handler's error is.
+  void ReportingErrors(const std::function<void()>& run);
 
  private:
   struct WindowState {

@@ -77,18 +77,16 @@ void HostCore::CloseBox(WindowId window) {
   Realized(window);
   if (!TakesInput(window)) return;
   // The close handler's error is reported as any handler's is.
-  try {
-    CloseWindow(window);
-  } catch (const std::exception& error) {
-    ShowBox(error.what(), true);
-  } catch (...) {
-    ShowBox("Unknown error", true);
-  }
+  ReportingErrors([&] { CloseWindow(window); });
 }
 
 void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
-  InputKindOf(window, control, "cannot have the keyboard focus");
+  const ControlKind kind = InputKindOf(window, control, "cannot have the keyboard focus");
   DeliverIfTakesInput(window, EventKind::KeyDown, control, code);
+  // A focused button pressed from the keyboard.
+  if (kind == ControlKind::Button && (code == keys::kEnter || code == keys::kSpace)) {
+    DeliverIfTakesInput(window, EventKind::Click, control);
+  }
 }
 
 void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
@@ -97,14 +95,10 @@ void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
 }
 
 void HostCore::Key(WindowId window, std::string_view control, int code) {
-  const ControlKind kind = InputKindOf(window, control, "cannot have the keyboard focus");
+  InputKindOf(window, control, "cannot have the keyboard focus");
   if (!TakesInput(window, control)) return;
-  Deliver(window, EventKind::KeyDown, control, code);
-  // A focused button pressed from the keyboard.
-  if (kind == ControlKind::Button && (code == keys::kEnter || code == keys::kSpace)) {
-    DeliverIfTakesInput(window, EventKind::Click, control);
-  }
-  DeliverIfTakesInput(window, EventKind::KeyUp, control, code);
+  KeyDown(window, control, code);
+  KeyUp(window, control, code);
 }
 
 void HostCore::EditChanged(WindowId window, std::string_view edit, std::string_view text) {

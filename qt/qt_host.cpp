@@ -114,27 +114,23 @@ void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view s
     case EventKind::Tick:
       TimerEvent(window, source);
       return;
-    case EventKind::Click:
-      if (RecordOf(control).kind == ControlKind::RadioButton) {
+    case EventKind::Click: {
+      const ControlKind clicked = RecordOf(control).kind;
+      if (clicked == ControlKind::MenuItem) {
+        Menu(window, source);
+      } else {
         Click(window, source);
-        // A click the gate refused leaves the group as the core has it, not as Qt checked it.
+      }
+      // Qt marks a radio button or a checked menu item itself when it is chosen; they show what
+      // the core made of the choice, also when the gate refused it.
+      if (clicked == ControlKind::MenuItem || clicked == ControlKind::RadioButton) {
         for (const ControlRecord& record : RecordsOf(window)) {
-          if (record.kind == ControlKind::RadioButton && !Ended())
+          if (record.kind == clicked && !Ended())
             Draw(Control(window, record.name), record, Property::Checked);
         }
-        return;
-      }
-      if (RecordOf(control).kind != ControlKind::MenuItem) {
-        Click(window, source);
-        return;
-      }
-      Menu(window, source);
-      // An item with a check mark toggles itself when chosen; it shows what the logic made of it.
-      for (const ControlRecord& record : RecordsOf(window)) {
-        if (record.kind == ControlKind::MenuItem && !Ended())
-          Draw(Control(window, record.name), record, Property::Checked);
       }
       return;
+    }
     case EventKind::MouseMove:
       Hover(window, source);
       return;

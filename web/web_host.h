@@ -103,8 +103,6 @@ class WebHost final : public HostCore, private HostDisplay {
   // Where Active() is kept (web_page_input.cpp, which the page's bindings need linked in).
   static WebHost*& ActiveSlot();
   WebWindow& Built(WindowId window);
-  // Runs input from the page; a fault escaping it is shown, never thrown into the page's script.
-  void FromPage(const std::function<void()>& input);
   // The page shows what the records say: a radio button's mark and an edit field's text, after
   // input that the browser may have applied before the gate dropped it.
   void ShowRecordedInput(WindowId window);

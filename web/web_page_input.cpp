@@ -1,6 +1,6 @@
 // The page's listeners (sortdemo_events.js) call these: every pointer and keyboard event on a
 // window's control goes through the host core's input gate, which decides whether it reaches the
-// window.
+// window; a fault escaping it is shown, never thrown into the page's script.
 #include <emscripten/bind.h>
 
 #include <optional>
@@ -22,52 +22,36 @@ WebHost* WebHost::Active() {
   return ActiveSlot();
 }
 
-void WebHost::FromPage(const std::function<void()>& input) {
-  try {
-    input();
-  } catch (const std::exception& error) {
-    ReportError(error.what());
-  }
-}
-
 void WebHost::PageClick(WindowId window, std::string_view control) {
-  FromPage([&] { Click(window, control); });
+  ReportingErrors([&] { Click(window, control); });
   // A radio button the browser marked while the gate dropped its click shows its record again.
   ShowRecordedInput(window);
 }
 
 void WebHost::PageHover(WindowId window, std::string_view control) {
-  FromPage([&] { Hover(window, control); });
+  ReportingErrors([&] { Hover(window, control); });
 }
 
 void WebHost::PageMenu(WindowId window, std::string_view item) {
-  FromPage([&] { Menu(window, item); });
+  ReportingErrors([&] { Menu(window, item); });
 }
 
 void WebHost::PageCloseBox(WindowId window) {
-  FromPage([&] { CloseBox(window); });
+  ReportingErrors([&] { CloseBox(window); });
 }
 
 void WebHost::PageKeyDown(WindowId window, std::string_view control, std::string_view key) {
-  const int code = KeyCodeOfName(key);
-  FromPage([&] {
-    KeyDown(window, control, code);
-    // The page keeps the browser from clicking a focused button on Enter or Space: the press is
-    // the program's, one click between key down and key up, as the core's Key gives it.
-    const ControlRecord* record = Find(window, control);
-    if (record != nullptr && record->kind == ControlKind::Button &&
-        (code == keys::kEnter || code == keys::kSpace)) {
-      Click(window, control);
-    }
-  });
+  // The page keeps the browser from clicking a focused button on Enter or Space: the press is the
+  // program's, as the core's KeyDown gives it.
+  ReportingErrors([&] { KeyDown(window, control, KeyCodeOfName(key)); });
 }
 
 void WebHost::PageKeyUp(WindowId window, std::string_view control, std::string_view key) {
-  FromPage([&] { KeyUp(window, control, KeyCodeOfName(key)); });
+  ReportingErrors([&] { KeyUp(window, control, KeyCodeOfName(key)); });
 }
 
 void WebHost::PageEditChanged(WindowId window, std::string_view edit, std::string_view text) {
-  FromPage([&] { EditChanged(window, edit, text); });
+  ReportingErrors([&] { EditChanged(window, edit, text); });
   // A change the gate dropped leaves the field showing its record's text.
   ShowRecordedInput(window);
 }
