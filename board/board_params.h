@@ -36,29 +36,30 @@ struct TimerParams {
   int intervalMs;
 };
 
-// The parameters in which the six demonstration boards differ.
+// The parameters in which the demonstration boards differ.
 struct BoardParams {
   WindowId window;
-  int tileCount;    // T, the board's capacity (from the window registry)
-  bool fixedCount;  // the count never changes: the window takes no count (from the registry)
-  int slotOffset;   // slot Left of element k = 50k + slotOffset
-  int slotTop;
+  int tileCount = 0;  // T, the board's capacity (from the window registry)
+  bool fixedCount =
+      false;             // the count never changes: the window takes no count (from the registry)
+  int slotOffset = -26;  // slot Left of element k = 50k + slotOffset
+  int slotTop = 220;
   MarkerPlace labelKrug;
   MarkerPlace labelKrugK;
-  std::optional<MarkerPlace> leftBracket;
+  std::optional<MarkerPlace> leftBracket;  // none: no bracket
   std::optional<MarkerPlace> rightBracket;
   MinCaption minCaption;
-  bool hasExchangeCounter;
+  bool hasExchangeCounter = true;
   std::vector<StepButton> stepButtons;  // BBegin first
   std::vector<TimerParams> timers;
-  bool hasChangeN;  // "Изменить N" in the menu: the window takes a count (from the registry)
+  bool hasChangeN =
+      false;  // "Изменить N" in the menu: the window takes a count (from the registry)
   std::string_view countersAfterNewArray;  // what LSrav and LPeres read after a new array
-  std::string_view commentInLayout;
+  std::string_view commentInLayout = "***";
   ExitOrder exitOrder;
   CloseBox closeBox;
 };
 
-// The parameters of a demonstration window; throws std::logic_error for other windows.
-const BoardParams& ParamsOf(WindowId window);
-// The parameters of every demonstration window, in the order of the main menu.
-const std::vector<BoardParams>& AllBoardParams();
+// A window's board parameters with the facts its registry row keeps (tile count, whether it
+// takes a count) filled in. Each demonstration window keeps its own beside its layout table.
+BoardParams CompletedByRegistry(BoardParams params);

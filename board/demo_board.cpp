@@ -12,8 +12,8 @@ std::string TileName(int k) {
   return "Image" + std::to_string(k);
 }
 
-DemoBoard::DemoBoard(WindowId window, BoardView& view)
-    : window_(window), view_(view), params_(ParamsOf(window)) {
+DemoBoard::DemoBoard(const BoardParams& params, BoardView& view)
+    : window_(params.window), view_(view), params_(params) {
   tiles.emplace_back(window_, "");
   for (int k = 1; k <= params_.tileCount; ++k) tiles.emplace_back(window_, TileName(k));
 }

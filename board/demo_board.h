@@ -53,7 +53,7 @@ struct BoardState {
 // the counters and the animation step, with the operations the step machines drive it by.
 class DemoBoard {
  public:
-  DemoBoard(WindowId window, BoardView& view);
+  DemoBoard(const BoardParams& params, BoardView& view);
 
   std::vector<Control> tiles;  // tiles[1..T]; tiles[0] is unused
 

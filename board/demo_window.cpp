@@ -49,12 +49,13 @@ bool KeptInSnapshot(const std::string& name, const ControlRecord& control) {
 
 }  // namespace
 
-DemoWindow::DemoWindow(WindowId id, BoardView& view)
-    : detail::RecordedViewHolder(view, id, [this]() -> const WindowLayout& { return Layout(); }),
+DemoWindow::DemoWindow(const BoardParams& params, BoardView& view)
+    : detail::RecordedViewHolder(view, params.window,
+                                 [this]() -> const WindowLayout& { return Layout(); }),
       Window(recorder),
-      board_(id, recorder),
-      id_(id),
-      check_(id, recorder, StepButtonNames(board_.params())) {
+      board_(params, recorder),
+      id_(params.window),
+      check_(params.window, recorder, StepButtonNames(board_.params())) {
   KeepInHistory(check_.KeptScore());
 }
 
@@ -245,7 +246,7 @@ void DemoWindow::NSpeedFastClick() {
 // The pace is the program's: every demonstration window's menu shows the same choice.
 void DemoWindow::ChoosePace(TimerPace pace) {
   view_.SetTimerPace(pace);
-  for (const BoardParams& params : AllBoardParams()) ShowPaceInMenu(view_, params.window, pace);
+  for (WindowId window : kDemoWindows) ShowPaceInMenu(view_, window, pace);
 }
 
 WindowSnapshot DemoWindow::Snapshot() const {

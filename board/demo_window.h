@@ -39,7 +39,7 @@ struct RecordedViewHolder {
 // recording layer, so that the history can copy and put back everything a step changed.
 class DemoWindow : private detail::RecordedViewHolder, public Window, public CountTaker {
  public:
-  DemoWindow(WindowId id, BoardView& view);
+  DemoWindow(const BoardParams& params, BoardView& view);
 
   WindowId Id() const override { return id_; }
   std::vector<int> Values() const override;

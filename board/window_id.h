@@ -3,20 +3,14 @@
 #include <optional>
 #include <string_view>
 
-// The program's windows, named by their class names: the nine of the lesson, then the dialog of
-// the learner's own row. What each one is, and the order start-up creates them in, is in the
-// window registry (board/window_registry.h).
+#include "board/window_rows.h"
+
+// The program's windows, named by their class names, in the order of their rows
+// (board/window_rows.h).
 enum class WindowId {
-  TMainForm,
-  TForm1,
-  TForm2,
-  TForm3,
-  TForm4,
-  TForm5,
-  TForm6,
-  TForm7,
-  TFromN,
-  TOwnValues,
+#define SORT_WINDOW_ID(name, ...) name,
+  SORT_PROGRAM_WINDOWS(SORT_WINDOW_ID)
+#undef SORT_WINDOW_ID
 };
 
 std::string_view WindowName(WindowId id);

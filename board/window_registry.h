@@ -9,38 +9,32 @@
 
 #include "board/window_id.h"
 
-// What the program knows about each of its windows, in one row per window. Start-up creates the
-// windows in the order of these rows; the board, the element count dialog, the main menu, the
-// soak and the tests read their facts here.
+// What the program knows about each of its windows, read from their rows (board/window_rows.h).
+// The board, the element count dialog, the main menu, the soak and the tests read their facts
+// here.
 struct WindowFacts {
   WindowId id;
-  std::string_view className;       // the window's name everywhere: layouts, scenarios, objectName
-  std::string_view method;          // what the window teaches
-  bool demonstration;               // a demonstration board with its tile row (BoardParams)
-  bool takesCount;                  // takes the element count from "Изменить N"
-  std::string_view mainMenuButton;  // the main menu's button that opens it; empty: none
-  int mainMenuRow;                  // that button's place from the top, 1..7; 0: none
-  int tileCount;                    // the tiles of its board; 0: no board
-  bool dialog;                      // a modal dialog shown over the window that opened it
-  bool holdsWholeRow;               // A[1..N] always holds the whole row: its method exchanges
-                                    // or counts values, and takes none out of the array
-  bool ordersByPlacing;             // the sorted row is where the tiles stand, not in A
+  std::string_view className;        // the window's name everywhere: layouts, scenarios, objectName
+  std::string_view method;           // what the window teaches
+  bool demonstration = false;        // a demonstration board with its tile row (BoardParams)
+  bool takesCount = false;           // takes the element count from "Изменить N"
+  std::string_view mainMenuButton;   // the main menu's button that opens it; empty: none
+  int mainMenuRow = 0;               // that button's place from the top, 1..7; 0: none
+  std::string_view mainMenuCaption;  // that button's caption
+  int mainMenuTabOrder = 0;          // that button's place in the main menu's keyboard order
+  int tileCount = 0;                 // the tiles of its board; 0: no board
+  bool dialog = false;               // a modal dialog shown over the window that opened it
+  bool holdsWholeRow = false;        // A[1..N] always holds the whole row: its method exchanges
+                                     // or counts values, and takes none out of the array
+  bool ordersByPlacing = false;      // the sorted row is where the tiles stand, not in A
 };
 
-// clang-format off
 inline constexpr WindowFacts kWindowRegistry[] = {
-    {.id = WindowId::TMainForm, .className = "TMainForm", .method = "the main menu", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0, .dialog = false, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TForm1, .className = "TForm1", .method = "straight selection", .demonstration = true, .takesCount = true, .mainMenuButton = "BVibor", .mainMenuRow = 2, .tileCount = 15, .dialog = false, .holdsWholeRow = true, .ordersByPlacing = false},
-    {.id = WindowId::TForm2, .className = "TForm2", .method = "binary insertion", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn3", .mainMenuRow = 5, .tileCount = 15, .dialog = false, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TForm3, .className = "TForm3", .method = "Shell's method", .demonstration = true, .takesCount = false, .mainMenuButton = "BitBtn2", .mainMenuRow = 6, .tileCount = 19, .dialog = false, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TForm4, .className = "TForm4", .method = "the efficiency comparison", .demonstration = false, .takesCount = false, .mainMenuButton = "BitBtn1", .mainMenuRow = 7, .tileCount = 0, .dialog = false, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TForm5, .className = "TForm5", .method = "bubble sort", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn4", .mainMenuRow = 3, .tileCount = 15, .dialog = false, .holdsWholeRow = true, .ordersByPlacing = false},
-    {.id = WindowId::TForm6, .className = "TForm6", .method = "straight insertion", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn5", .mainMenuRow = 4, .tileCount = 15, .dialog = false, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TForm7, .className = "TForm7", .method = "counting", .demonstration = true, .takesCount = true, .mainMenuButton = "BitBtn6", .mainMenuRow = 1, .tileCount = 15, .dialog = false, .holdsWholeRow = true, .ordersByPlacing = true},
-    {.id = WindowId::TFromN, .className = "TFromN", .method = "the element count dialog", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0, .dialog = true, .holdsWholeRow = false, .ordersByPlacing = false},
-    {.id = WindowId::TOwnValues, .className = "TOwnValues", .method = "the dialog of the learner's own row", .demonstration = false, .takesCount = false, .mainMenuButton = "", .mainMenuRow = 0, .tileCount = 0, .dialog = true, .holdsWholeRow = false, .ordersByPlacing = false},
+#define SORT_WINDOW_FACTS(name, ...) \
+  WindowFacts{.id = WindowId::name, .className = #name __VA_OPT__(, ) __VA_ARGS__},
+    SORT_PROGRAM_WINDOWS(SORT_WINDOW_FACTS)
+#undef SORT_WINDOW_FACTS
 };
-// clang-format on
 
 inline constexpr std::size_t kWindowCount = std::size(kWindowRegistry);
 
@@ -121,15 +115,24 @@ constexpr std::optional<WindowId> WindowOpenedBy(std::string_view button) {
 }
 
 // One row for every window, the main menu window first, a board wherever tiles are shown, no
-// dialog among the windows the main menu opens, and the facts of a tile row only on a board.
-static_assert(kWindowCount == static_cast<std::size_t>(WindowId::TOwnValues) + 1);
+// dialog among the windows the main menu opens, the facts of a tile row only on a board, and a
+// main menu button with a caption on each of the rows 1, 2, ... with no gap.
 static_assert([] {
+  int buttons = 0;
   for (std::size_t n = 0; n < kWindowCount; ++n) {
     const WindowFacts& row = kWindowRegistry[n];
     if (&FactsOf(row.id) != &row) return false;
     if (row.demonstration != (row.tileCount > 0)) return false;
     if (row.dialog && (row.demonstration || row.mainMenuRow != 0)) return false;
     if ((row.holdsWholeRow || row.ordersByPlacing) && !row.demonstration) return false;
+    if (row.mainMenuButton.empty() != (row.mainMenuRow == 0)) return false;
+    if (row.mainMenuButton.empty() != row.mainMenuCaption.empty()) return false;
+    if (row.mainMenuRow != 0) ++buttons;
   }
+  for (int place = 1; place <= buttons; ++place)
+    if (WindowsInMainMenuOrder([place](const WindowFacts& facts) {
+          return facts.mainMenuRow == place;
+        }).second != 1)
+      return false;
   return kWindowRegistry[0].id == WindowId::TMainForm;
 }());

@@ -7,6 +7,7 @@
 
 #include "board/integer_text.h"
 #include "board/toolkit_error.h"
+#include "board/window_class.h"
 #include "board/window_placement.h"
 
 namespace {
@@ -146,4 +147,8 @@ void TForm4::ShowRow(std::string_view comparisonsLabel, std::string_view permuta
                      SortCounts counts) {
   view_.SetCaption(Ctl(comparisonsLabel), std::to_string(counts.comparisons));
   view_.SetCaption(Ctl(permutationsLabel), std::to_string(counts.permutations));
+}
+
+WindowClass ClassOfTForm4() {
+  return {.make = &MakeWindowOf<TForm4>};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/integer_text.h"
+#include "board/window_class.h"
 #include "board/window_registry.h"
 
 namespace {
@@ -50,4 +51,8 @@ void TFromN::Button1Click() {
     takers_.at(window)->TakeCount(count_, text);
   }
   view_.CloseWindow(WindowId::TFromN);
+}
+
+WindowClass ClassOfTFromN() {
+  return {.make = &MakeWindowOf<TFromN>};
 }

@@ -3,6 +3,8 @@
 #include <utility>
 #include <variant>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TOwnValues> kBindings[] = {
@@ -42,4 +44,8 @@ void TOwnValues::ButtonCancelClick() {
 
 void TOwnValues::FormClose() {
   accept_ = nullptr;
+}
+
+WindowClass ClassOfTOwnValues() {
+  return {.make = &MakeWindowOf<TOwnValues>};
 }

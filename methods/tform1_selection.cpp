@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TForm1> kBindings[] = {
@@ -16,7 +18,7 @@ const Binding<TForm1> kBindings[] = {
 
 }  // namespace
 
-TForm1::TForm1(BoardView& view) : DemoWindow(WindowId::TForm1, view) {
+TForm1::TForm1(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<SelectionSteps>(*this);
 }
 
@@ -147,4 +149,8 @@ void TForm1::BBeginMouseMove() {
 void TForm1::BZamenaMouseMove() {
   board_.SetComment("Поменять местами элементы A[" + std::to_string(passIndex) + "] и A[" +
                     std::to_string(minIndex) + "]");
+}
+
+WindowClass ClassOfTForm1() {
+  return {.make = &MakeWindowOf<TForm1>, .board = &TForm1::Board()};
 }

@@ -19,6 +19,7 @@ struct SelectionSteps {
 class TForm1 : public DemoWindow, private SelectionSteps {
  public:
   explicit TForm1(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

@@ -35,7 +35,7 @@ WindowLayout MakeLayout() {
       {.name = "LPeres", .parent = "Panel2", .caption = "0", .left = 726, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm1);
+  const BoardParams& params = TForm1::Board();
   return WindowLayout{
       .id = WindowId::TForm1,
       .caption = "Сортировка прямым выбором",
@@ -53,4 +53,22 @@ WindowLayout MakeLayout() {
 const WindowLayout& TForm1::Layout() const {
   static const WindowLayout layout = MakeLayout();
   return layout;
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm1::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm1,
+      .labelKrug = {-40, 250},
+      .labelKrugK = {-38, 250},
+      .minCaption = MinCaption::Tight,
+      .stepButtons = {{"BBegin", "Начало.."},
+                      {"BPoisk", "Поиск MIN"},
+                      {"BZamena", "Замена эл-тов"}},
+      .timers = {{"Timer1", 1}},
+      .commentInLayout = "Комментарий",
+      .exitOrder = ExitOrder::CloseMainThenSelf,
+      .closeBox = CloseBox::CloseMain,
+  });
+  return params;
 }

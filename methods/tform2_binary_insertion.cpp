@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TForm2> kBindings[] = {
@@ -16,7 +18,7 @@ const Binding<TForm2> kBindings[] = {
 
 }  // namespace
 
-TForm2::TForm2(BoardView& view) : DemoWindow(WindowId::TForm2, view) {
+TForm2::TForm2(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<BinaryInsertionSteps>(*this);
 }
 
@@ -162,4 +164,8 @@ void TForm2::BPlaceMouseMove() {
 void TForm2::BZamenaMouseMove() {
   board_.SetComment("Вставляем элемент A[" + std::to_string(insertIndex) + "] на найденное место " +
                     std::to_string(middleIndex + 1));
+}
+
+WindowClass ClassOfTForm2() {
+  return {.make = &MakeWindowOf<TForm2>, .board = &TForm2::Board()};
 }

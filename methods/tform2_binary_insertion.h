@@ -23,6 +23,7 @@ struct BinaryInsertionSteps {
 class TForm2 : public DemoWindow, private BinaryInsertionSteps {
  public:
   explicit TForm2(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

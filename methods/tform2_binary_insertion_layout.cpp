@@ -38,7 +38,7 @@ WindowLayout MakeLayout() {
       {.name = "LPeres", .parent = "Panel2", .caption = "0", .left = 718, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm2);
+  const BoardParams& params = TForm2::Board();
   return WindowLayout{
       .id = WindowId::TForm2,
       .caption = "Сортировка бинарными вставками",
@@ -55,4 +55,23 @@ WindowLayout MakeLayout() {
 const WindowLayout& TForm2::Layout() const {
   static const WindowLayout layout = MakeLayout();
   return layout;
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm2::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm2,
+      .labelKrug = {-40, 255},
+      .labelKrugK = {-41, 255},
+      .leftBracket = MarkerPlace{-43, 193},
+      .rightBracket = MarkerPlace{5, 193},
+      .minCaption = MinCaption::Spaced,
+      .stepButtons = {{"BBegin", "Начало.."},
+                      {"BPlace", "Поиск места A[i]"},
+                      {"BZamena", "Замена эл-тов"}},
+      .timers = {{"Timer1", 5}},
+      .exitOrder = ExitOrder::HideSelfThenCloseMain,
+      .closeBox = CloseBox::HideSelfAndCloseMain,
+  });
+  return params;
 }

@@ -3,6 +3,8 @@
 #include <bit>
 #include <string>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TForm3> kBindings[] = {
@@ -19,7 +21,7 @@ const Binding<TForm3> kBindings[] = {
 
 }  // namespace
 
-TForm3::TForm3(BoardView& view) : DemoWindow(WindowId::TForm3, view) {
+TForm3::TForm3(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<ShellSteps>(*this);
   groupMarks.push_back(Ctl(""));
   for (int q = 1; q <= kElementCount; ++q) groupMarks.push_back(Ctl(GroupMarkName(q)));
@@ -209,4 +211,8 @@ void TForm3::ShowDiagnostics() {
                                           "  Elem=" + std::to_string(insertValue) +
                                           "  i=" + std::to_string(insertIndex) +
                                           "  p=" + std::to_string(groupIndex));
+}
+
+WindowClass ClassOfTForm3() {
+  return {.make = &MakeWindowOf<TForm3>, .board = &TForm3::Board()};
 }

@@ -29,6 +29,7 @@ struct ShellSteps {
 class TForm3 : public DemoWindow, private ShellSteps {
  public:
   explicit TForm3(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

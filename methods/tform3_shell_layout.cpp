@@ -61,7 +61,7 @@ WindowLayout MakeLayout() {
       {.name = "LPeres", .parent = "Panel2", .caption = "0", .left = 718, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm3);
+  const BoardParams& params = TForm3::Board();
   return WindowLayout{
       .id = WindowId::TForm3,
       .caption = "Сортировка методом Шелла",
@@ -82,4 +82,22 @@ const WindowLayout& TForm3::Layout() const {
 
 std::string TForm3::GroupMarkName(int q) {
   return (q < 10 ? "L0" : "L") + std::to_string(q);
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm3::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm3,
+      .labelKrug = {-39, 250},
+      .labelKrugK = {-38, 250},
+      .minCaption = MinCaption::Plain,
+      .stepButtons = {{"BBegin", "Этап №1"},
+                      {"BB2", "Группировка"},
+                      {"BB3", "Сравнение"},
+                      {"BB4", "Перемещение"}},
+      .timers = {{"Timer1", 1}, {"Timer2", 1}},
+      .exitOrder = ExitOrder::HideSelfThenCloseMain,
+      .closeBox = CloseBox::ReturnToMainMenu,
+  });
+  return params;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "board/window_class.h"
+
 namespace {
 
 // The two tiles of an exchange pass each other closer to the row than other windows' tiles do.
@@ -20,7 +22,7 @@ const Binding<TForm5> kBindings[] = {
 
 }  // namespace
 
-TForm5::TForm5(BoardView& view) : DemoWindow(WindowId::TForm5, view) {
+TForm5::TForm5(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<BubbleSteps>(*this);
 }
 
@@ -165,4 +167,8 @@ void TForm5::BZamenaMouseMove() {
   board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
                     "]=" + std::to_string(board_.A(j)) + " \"легче\" чем A[" + std::to_string(j) +
                     "]=" + std::to_string(board_.A(j + 1)));
+}
+
+WindowClass ClassOfTForm5() {
+  return {.make = &MakeWindowOf<TForm5>, .board = &TForm5::Board()};
 }

@@ -17,6 +17,7 @@ struct BubbleSteps {
 class TForm5 : public DemoWindow, private BubbleSteps {
  public:
   explicit TForm5(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

@@ -34,7 +34,7 @@ WindowLayout MakeLayout() {
       {.name = "LPeres", .parent = "Panel2", .caption = "", .left = 726, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm5);
+  const BoardParams& params = TForm5::Board();
   return WindowLayout{
       .id = WindowId::TForm5,
       .caption = "Сортировка методом пузырька",
@@ -52,4 +52,24 @@ WindowLayout MakeLayout() {
 const WindowLayout& TForm5::Layout() const {
   static const WindowLayout layout = MakeLayout();
   return layout;
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm5::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm5,
+      .labelKrug = {-32, 250},
+      .labelKrugK = {-35, 250},
+      .leftBracket = MarkerPlace{-50, 195},
+      .rightBracket = MarkerPlace{13, 195},
+      .minCaption = MinCaption::None,
+      .stepButtons = {{"BBegin", "Начало.."},
+                      {"BPoisk", "Сравнение"},
+                      {"BZamena", "Замена эл-тов"}},
+      .timers = {{"Timer1", 1}},
+      .countersAfterNewArray = "0",
+      .exitOrder = ExitOrder::HideSelfThenCloseMain,
+      .closeBox = CloseBox::HideSelfAndCloseMain,
+  });
+  return params;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TForm6> kBindings[] = {
@@ -18,7 +20,7 @@ const Binding<TForm6> kBindings[] = {
 
 }  // namespace
 
-TForm6::TForm6(BoardView& view) : DemoWindow(WindowId::TForm6, view) {
+TForm6::TForm6(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<InsertionSteps>(*this);
 }
 
@@ -183,4 +185,8 @@ void TForm6::BPlaceMouseMove() {
 void TForm6::BZamenaMouseMove() {
   board_.SetComment("Вставляем элемент A[" + std::to_string(insertIndex) + "] на найденное место " +
                     std::to_string(scanIndex + 1));
+}
+
+WindowClass ClassOfTForm6() {
+  return {.make = &MakeWindowOf<TForm6>, .board = &TForm6::Board()};
 }

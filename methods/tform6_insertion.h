@@ -19,6 +19,7 @@ struct InsertionSteps {
 class TForm6 : public DemoWindow, private InsertionSteps {
  public:
   explicit TForm6(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

@@ -38,7 +38,7 @@ WindowLayout MakeLayout() {
       {.name = "LPeres", .parent = "Panel2", .caption = "", .left = 726, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm6);
+  const BoardParams& params = TForm6::Board();
   return WindowLayout{
       .id = WindowId::TForm6,
       .caption = "Сортировка методом простых вставок",
@@ -56,4 +56,23 @@ WindowLayout MakeLayout() {
 const WindowLayout& TForm6::Layout() const {
   static const WindowLayout layout = MakeLayout();
   return layout;
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm6::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm6,
+      .labelKrug = {-40, 250},
+      .labelKrugK = {-40, 250},
+      .leftBracket = MarkerPlace{-43, 195},
+      .rightBracket = MarkerPlace{7, 195},
+      .minCaption = MinCaption::Spaced,
+      .stepButtons = {{"BBegin", "Начало.."},
+                      {"BPlace", "Поиск места A[i]"},
+                      {"BZamena", "Вставка A[i]"}},
+      .timers = {{"Timer1", 5}, {"Timer2", 5}, {"Timer3", 5}},
+      .exitOrder = ExitOrder::HideSelfThenCloseMain,
+      .closeBox = CloseBox::HideSelfAndCloseMain,
+  });
+  return params;
 }

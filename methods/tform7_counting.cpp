@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "board/window_class.h"
+
 namespace {
 
 const Binding<TForm7> kBindings[] = {
@@ -16,7 +18,7 @@ const Binding<TForm7> kBindings[] = {
 
 }  // namespace
 
-TForm7::TForm7(BoardView& view) : DemoWindow(WindowId::TForm7, view) {
+TForm7::TForm7(BoardView& view) : DemoWindow(Board(), view) {
   KeepInHistory<CountingSteps>(*this);
   countLabels_.push_back(Ctl(""));
   positionLabels_.push_back(Ctl(""));
@@ -186,4 +188,8 @@ void TForm7::SetCountColor(int k, Rgb color) {
 void TForm7::ShowPositionRow(bool on) {
   // All fifteen places are numbered, whatever N is.
   for (int c = 1; c <= kTiles; ++c) view_.SetVisible(positionLabels_[c], on);
+}
+
+WindowClass ClassOfTForm7() {
+  return {.make = &MakeWindowOf<TForm7>, .board = &TForm7::Board()};
 }

@@ -30,6 +30,7 @@ class TForm7 : public DemoWindow, private CountingSteps {
   static constexpr int kTiles = kCountingTiles;  // also the number of count labels and of places
 
   explicit TForm7(BoardView& view);
+  static const BoardParams& Board();
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;

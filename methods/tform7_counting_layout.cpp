@@ -76,7 +76,7 @@ WindowLayout MakeLayout() {
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 472, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},
   };
   // clang-format on
-  const BoardParams& params = ParamsOf(WindowId::TForm7);
+  const BoardParams& params = TForm7::Board();
   return WindowLayout{
       .id = WindowId::TForm7,
       .caption = "Сортировка методом подсчета",
@@ -102,4 +102,23 @@ std::string TForm7::CountLabelName(int k) {
 
 std::string TForm7::PositionLabelName(int c) {
   return "Label" + std::to_string(c + 5);
+}
+
+// The board's places, step buttons and timers, and what its commands do.
+const BoardParams& TForm7::Board() {
+  static const BoardParams params = CompletedByRegistry({
+      .window = WindowId::TForm7,
+      .slotOffset = -18,
+      .labelKrug = {-32, 250},
+      .labelKrugK = {-33, 250},
+      .minCaption = MinCaption::Plain,
+      .hasExchangeCounter = false,
+      .stepButtons = {{"BBegin", "Начало.."},
+                      {"BPlace", ">> Сравнение >>"},
+                      {"BZamena", "Расстановка"}},
+      .timers = {{"Timer1", 2}, {"Timer2", 5}},
+      .exitOrder = ExitOrder::CloseSelfThenMain,
+      .closeBox = CloseBox::ReturnToMainMenu,
+  });
+  return params;
 }

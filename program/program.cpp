@@ -5,49 +5,36 @@
 #include <utility>
 
 #include "board/demo_window.h"
+#include "board/window_class.h"
 #include "board/window_registry.h"
-#include "compare/tform4_compare.h"
 #include "dialogs/tfromn.h"
 #include "dialogs/townvalues.h"
-#include "methods/tform1_selection.h"
-#include "methods/tform2_binary_insertion.h"
-#include "methods/tform3_shell.h"
-#include "methods/tform5_bubble.h"
-#include "methods/tform6_insertion.h"
-#include "methods/tform7_counting.h"
-#include "program/tmainform.h"
 
 namespace {
 
-using WindowMaker = std::unique_ptr<Window> (*)(BoardView&);
-
-template <class W>
-std::unique_ptr<Window> Make(BoardView& view) {
-  return std::make_unique<W>(view);
+// The class behind each row, in the rows' order. This layer is the lowest that links every
+// window class; each class says itself how it is made (its ClassOf function).
+const WindowClass& ClassOf(WindowId id) {
+  static const WindowClass classes[] = {
+#define SORT_WINDOW_CLASS(name, ...) ClassOf##name(),
+      SORT_PROGRAM_WINDOWS(SORT_WINDOW_CLASS)
+#undef SORT_WINDOW_CLASS
+  };
+  static_assert(std::size(classes) == kWindowCount, "a class for every row");
+  return classes[static_cast<std::size_t>(id)];
 }
 
-// The class behind each registry row. This layer is the lowest that sees every window class;
-// the registry itself sits on the board, below the methods.
-constexpr std::pair<WindowId, WindowMaker> kClasses[] = {
-    {WindowId::TMainForm, &Make<TMainForm>}, {WindowId::TForm1, &Make<TForm1>},
-    {WindowId::TForm2, &Make<TForm2>},       {WindowId::TForm3, &Make<TForm3>},
-    {WindowId::TForm4, &Make<TForm4>},       {WindowId::TForm5, &Make<TForm5>},
-    {WindowId::TForm6, &Make<TForm6>},       {WindowId::TForm7, &Make<TForm7>},
-    {WindowId::TFromN, &Make<TFromN>},       {WindowId::TOwnValues, &Make<TOwnValues>},
-};
-static_assert(std::size(kClasses) == kWindowCount, "a class for every registry row");
-
 std::unique_ptr<Window> MakeWindow(const WindowFacts& facts, BoardView& view) {
-  for (const auto& [id, make] : kClasses) {
-    if (id != facts.id) continue;
-    std::unique_ptr<Window> window = make(view);
-    if (window->Id() != facts.id) {
-      throw std::logic_error(std::string(facts.className) + " is made by the class of " +
-                             std::string(WindowName(window->Id())));
-    }
-    return window;
+  if (facts.demonstration != (ClassOf(facts.id).board != nullptr))
+    throw std::logic_error(std::string(facts.className) +
+                           (facts.demonstration ? " is a board but its class has no board"
+                                                : " has a board but is no board in its row"));
+  std::unique_ptr<Window> window = ClassOf(facts.id).make(view);
+  if (window->Id() != facts.id) {
+    throw std::logic_error(std::string(facts.className) + " is made by the class of " +
+                           std::string(WindowName(window->Id())));
   }
-  throw std::logic_error(std::string(facts.className) + " has no class");
+  return window;
 }
 
 }  // namespace
@@ -83,4 +70,11 @@ void StartUp(Program& program, WindowHost& host) {
     host.Deliver(facts.id, EventKind::Create, "");
   }
   host.ShowWindow(WindowId::TMainForm);
+}
+
+const BoardParams& ParamsOf(WindowId window) {
+  const BoardParams* board = ClassOf(window).board;
+  if (board == nullptr)
+    throw std::logic_error(std::string(WindowName(window)) + " has no demonstration board");
+  return *board;
 }

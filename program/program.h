@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "board/board_params.h"
 #include "board/board_view.h"
 #include "board/window.h"
 #include "board/window_host.h"
@@ -26,3 +27,7 @@ class Program {
 // Start-up: realizes the windows on the host in creation order, running each one's creation
 // handler, then shows the main menu window, the only one shown.
 void StartUp(Program& program, WindowHost& host);
+
+// The board parameters of a demonstration window, as its class keeps them; throws
+// std::logic_error for a window without a board.
+const BoardParams& ParamsOf(WindowId window);

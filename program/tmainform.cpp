@@ -1,5 +1,6 @@
 #include "program/tmainform.h"
 
+#include "board/window_class.h"
 #include "board/window_placement.h"
 #include "board/window_registry.h"
 
@@ -31,4 +32,8 @@ void TMainForm::Open(WindowId window) {
 
 void TMainForm::BQuitClick() {
   view_.CloseWindow(WindowId::TMainForm);
+}
+
+WindowClass ClassOfTMainForm() {
+  return {.make = &MakeWindowOf<TMainForm>};
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every source, header and scenario file of the program's folders is named in its folder's build
-# list (the lists are explicit, so a new file that no list names would silently not be built or
-# not be run). Usage: every_source_is_listed.sh SOURCE_DIR
+# list, where the list is explicit (a new file that no list names would silently not be built or
+# not be run). The method windows and the scenario files are taken by the folder, whole, and need
+# no list. Usage: every_source_is_listed.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
 missing=0
@@ -21,12 +22,11 @@ check() {
     fi
   done
 }
-for folder in board methods compare dialogs program qt testing; do
+for folder in board compare dialogs program qt testing; do
   check "$folder/CMakeLists.txt" "$folder"/*.cpp "$folder"/*.h
 done
 check testing/CMakeLists.txt testing/qt/*.cpp testing/qt/*.h
-check tests/CMakeLists.txt tests/unit/*.cpp tests/qt/*_test.cpp tests/soak/*.cpp tests/scenarios/*.scn \
-  tests/scenario_faults/*.scn
+check tests/CMakeLists.txt tests/unit/*.cpp tests/qt/*_test.cpp tests/soak/*.cpp tests/scenario_faults/*.scn
 check benchmarks/CMakeLists.txt benchmarks/*.cpp benchmarks/startup/*.cpp
 check web/CMakeLists.txt web/*.cpp
 [ "$missing" -eq 0 ] && echo "every source file is listed"

@@ -83,17 +83,18 @@ class PaceTest : public QObject {
       E2eSession session;
       QVERIFY(session.Click(WindowId::TMainForm, "BVibor"));
       QVERIFY(session.TriggerMenu(WindowId::TForm1, "NSpeedSlow"));
-      for (const BoardParams& params : AllBoardParams()) {
-        QVERIFY(Checked(session, params.window, "NSpeedSlow"));
-        QVERIFY(!Checked(session, params.window, "NSpeedNormal"));
-        QVERIFY(!Checked(session, params.window, "NSpeedFast"));
+      for (WindowId window : kDemoWindows) {
+        QVERIFY(Checked(session, window, "NSpeedSlow"));
+        QVERIFY(!Checked(session, window, "NSpeedNormal"));
+        QVERIFY(!Checked(session, window, "NSpeedFast"));
       }
     }
     QVERIFY(QFile::exists(gConfigFolder + "/sortdemo/sortdemo.conf"));
     {
       E2eSession restarted;
       QCOMPARE(restarted.Host().GetTimerPace(), TimerPace::Slow);
-      for (const BoardParams& params : AllBoardParams()) {
+      for (WindowId window : kDemoWindows) {
+        const BoardParams& params = ParamsOf(window);
         QVERIFY(Checked(restarted, params.window, "NSpeedSlow"));
         QVERIFY(!Checked(restarted, params.window, "NSpeedNormal"));
         QCOMPARE(restarted.Find<QTimer>(params.window, "Timer1")->interval(),

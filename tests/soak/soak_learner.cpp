@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "board/board_params.h"
 #include "board/window_registry.h"
+#include "program/program.h"
 #include "tests/soak/soak_lines.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <random>
 #include <sstream>
 
-#include "board/board_params.h"
 #include "board/window_registry.h"
+#include "program/program.h"
 #include "tests/soak/process_copy.h"
 #include "tests/soak/soak_events.h"
 #include "tests/soak/soak_learner.h"

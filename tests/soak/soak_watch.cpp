@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "board/board_params.h"
 #include "board/integer_text.h"
 #include "board/window.h"
 #include "board/window_registry.h"
 #include "dialogs/tfromn.h"
+#include "program/program.h"
 
 namespace {
 

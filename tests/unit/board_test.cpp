@@ -35,7 +35,7 @@ TEST(BoardParams, placesTheSlotsOfEachWindow) {
       {WindowId::TForm7, 15, 732}, {WindowId::TForm1, 15, 724}, {WindowId::TForm3, 19, 924},
   };
   for (const SlotCase& c : cases) {
-    DemoBoard board(c.window, host);
+    DemoBoard board(ParamsOf(c.window), host);
     EXPECT_EQ(board.SlotLeft(c.k), c.left) << WindowName(c.window) << " slot " << c.k;
     EXPECT_EQ(board.SlotTop(), 220);
   }
@@ -81,7 +81,7 @@ TEST(BoardParams, everyDemonstrationLayoutHoldsItsTimersWithTheirIntervals) {
 // The straight selection window, realized on the headless host, with its board reachable.
 class SelectionBoard : public ::testing::Test {
  protected:
-  SelectionBoard() : window(host), board(WindowId::TForm1, host) { host.Realize(window); }
+  SelectionBoard() : window(host), board(TForm1::Board(), host) { host.Realize(window); }
   Control Ctl(const char* name) { return Control(WindowId::TForm1, name); }
 
   HeadlessHost host;

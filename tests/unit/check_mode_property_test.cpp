@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_params.h"
+#include "program/program.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_session.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/demo_window.h"
+#include "program/program.h"
 #include "tests/soak/soak_run.h"
 #include "tests/soak/soak_session.h"
 
