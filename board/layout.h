@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,50 @@ enum class ControlKind {
   GroupBox,
   RadioButton
 };
+
+// How a kind of control shows a mark the learner sets: none, one of a group (a radio button:
+// a click checks it and unchecks the others of its parent), or its own (a click turns it over).
+enum class KindMark { None, OneOfGroup, Own };
+
+// What the hosts and the runners do with each kind of control. The core's input rules, the
+// keyboard order, the runners and the hosts read these facts; a new kind adds its row here, its
+// part of the control record (board/control_record.h) if it keeps more than the record holds,
+// and one function in each toolkit host that makes its widget or element.
+struct ControlKindFacts {
+  ControlKind kind;
+  std::string_view name;       // how messages name it: "a radio button"
+  bool drawn = true;           // a widget of its own; timers and menu items are not
+  bool container = false;      // holds other controls
+  bool takesFocus = false;     // in the keyboard order
+  bool clicksOnEnter = false;  // Enter clicks it while it has the focus
+  bool clicksOnSpace = false;  // Space clicks it while it has the focus
+  KindMark mark = KindMark::None;
+};
+
+// clang-format off
+inline constexpr ControlKindFacts kControlKinds[] = {
+    {.kind = ControlKind::Label, .name = "a label"},
+    {.kind = ControlKind::Button, .name = "a button", .takesFocus = true, .clicksOnEnter = true, .clicksOnSpace = true},
+    {.kind = ControlKind::Picture, .name = "a picture box"},
+    {.kind = ControlKind::Panel, .name = "a panel", .container = true},
+    {.kind = ControlKind::Edit, .name = "an edit field", .takesFocus = true},
+    {.kind = ControlKind::Timer, .name = "a timer", .drawn = false},
+    {.kind = ControlKind::MenuItem, .name = "a menu item", .drawn = false},
+    {.kind = ControlKind::GroupBox, .name = "a group box", .container = true},
+    {.kind = ControlKind::RadioButton, .name = "a radio button", .takesFocus = true, .mark = KindMark::OneOfGroup},
+};
+// clang-format on
+
+constexpr const ControlKindFacts& KindFacts(ControlKind kind) {
+  for (const ControlKindFacts& facts : kControlKinds)
+    if (facts.kind == kind) return facts;
+  return kControlKinds[0];  // unreachable: every kind has its row (checked below)
+}
+static_assert([] {
+  for (const ControlKindFacts& facts : kControlKinds)
+    if (&KindFacts(facts.kind) != &facts) return false;
+  return std::size(kControlKinds) == static_cast<std::size_t>(ControlKind::RadioButton) + 1;
+}());
 
 enum class Border { None, Single, Raised };
 

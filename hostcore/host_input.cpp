@@ -38,7 +38,7 @@ void HostCore::DeliverIfTakesInput(WindowId window, EventKind kind, std::string_
 ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
                                   std::string_view what) const {
   const ControlKind kind = RecordOf(Control(window, std::string(control))).kind;
-  if (kind == ControlKind::Timer || kind == ControlKind::MenuItem) {
+  if (!KindFacts(kind).drawn) {
     throw std::logic_error(std::string(WindowName(window)) + " " + std::string(control) + " " +
                            std::string(what));
   }
@@ -48,16 +48,28 @@ ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
 void HostCore::Click(WindowId window, std::string_view control) {
   const ControlKind kind = InputKindOf(window, control, "cannot be clicked");
   if (!TakesInput(window, control)) return;
-  // A radio button that takes the click becomes the checked one of its group first, as a
-  // toolkit checks it before the click reaches the window.
-  if (kind == ControlKind::RadioButton) {
-    const std::string group = RecordOf(Control(window, std::string(control))).parent;
-    for (ControlRecord& record : Realized(window).controls) {
-      if (record.kind != ControlKind::RadioButton || record.parent != group) continue;
-      const bool checked = record.name == control;
-      if (record.checked == checked) continue;
-      record.checked = checked;
-      Changed(Control(window, record.name), HostDisplay::Property::Checked);
+  // A mark that takes the click is set first, as a toolkit sets it before the click reaches the
+  // window: a radio button becomes the checked one of its group, a mark of its own turns over.
+  const Control clicked(window, std::string(control));
+  switch (KindFacts(kind).mark) {
+    case KindMark::None:
+      break;
+    case KindMark::OneOfGroup: {
+      const std::string group = RecordOf(clicked).parent;
+      for (ControlRecord& record : Realized(window).controls) {
+        if (record.kind != kind || record.parent != group) continue;
+        const bool checked = record.name == control;
+        if (record.checked == checked) continue;
+        record.checked = checked;
+        Changed(Control(window, record.name), HostDisplay::Property::Checked);
+      }
+      break;
+    }
+    case KindMark::Own: {
+      ControlRecord& record = MutableOfKind(clicked, kind, KindFacts(kind).name);
+      record.checked = !record.checked;
+      Changed(clicked, HostDisplay::Property::Checked);
+      break;
     }
   }
   Deliver(window, EventKind::Click, control);
@@ -83,9 +95,11 @@ void HostCore::CloseBox(WindowId window) {
 void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
   const ControlKind kind = InputKindOf(window, control, "cannot have the keyboard focus");
   DeliverIfTakesInput(window, EventKind::KeyDown, control, code);
-  // A focused button pressed from the keyboard.
-  if (kind == ControlKind::Button && (code == keys::kEnter || code == keys::kSpace)) {
-    DeliverIfTakesInput(window, EventKind::Click, control);
+  // A focused button pressed from the keyboard, as its kind is pressed: a click with its mark.
+  const ControlKindFacts& facts = KindFacts(kind);
+  if ((code == keys::kEnter && facts.clicksOnEnter) ||
+      (code == keys::kSpace && facts.clicksOnSpace)) {
+    if (TakesInput(window, control)) Click(window, control);
   }
 }
 

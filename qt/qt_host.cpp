@@ -121,9 +121,9 @@ void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view s
       } else {
         Click(window, source);
       }
-      // Qt marks a radio button or a checked menu item itself when it is chosen; they show what
-      // the core made of the choice, also when the gate refused it.
-      if (clicked == ControlKind::MenuItem || clicked == ControlKind::RadioButton) {
+      // Qt marks a button with a mark or a checked menu item itself when it is chosen; they
+      // show what the core made of the choice, also when the gate refused it.
+      if (clicked == ControlKind::MenuItem || KindFacts(clicked).mark != KindMark::None) {
         for (const ControlRecord& record : RecordsOf(window)) {
           if (record.kind == clicked && !Ended())
             Draw(Control(window, record.name), record, Property::Checked);

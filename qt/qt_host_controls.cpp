@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "qt/jpeg_loader.h"
@@ -58,10 +57,6 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
         case ControlKind::Label:
           static_cast<QtLabel*>(widget)->SetCaption(caption);
           return;
-        case ControlKind::Button:
-        case ControlKind::RadioButton:
-          static_cast<QAbstractButton*>(widget)->setText(caption);
-          return;
         case ControlKind::GroupBox:
           static_cast<QGroupBox*>(widget)->setTitle(caption);
           return;
@@ -73,6 +68,8 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
           return;
         }
         default:
+          // Buttons of every kind: push, radio, check.
+          if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(caption);
           return;
       }
     }
@@ -99,10 +96,10 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
       SetTextColor(widget, record.color);
       return;
     case Property::Checked:
-      if (record.kind == ControlKind::RadioButton) {
+      if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
         // Checking it here is no click of the learner's.
         const QSignalBlocker quiet(widget);
-        static_cast<QRadioButton*>(widget)->setChecked(record.checked);
+        button->setChecked(record.checked);
       }
       return;
   }

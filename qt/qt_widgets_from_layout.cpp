@@ -19,6 +19,14 @@
 
 namespace {
 
+bool IsDrawn(ControlKind kind) {
+  return KindFacts(kind).drawn;
+}
+
+bool IsContainer(ControlKind kind) {
+  return KindFacts(kind).container;
+}
+
 struct BuildContext {
   const WindowLayout& layout;
   const DeliverFunction& deliver;
@@ -26,15 +34,6 @@ struct BuildContext {
   QtBuiltWindow& built;
   QWidget* client;
 };
-
-bool IsWidgetKind(ControlKind kind) {
-  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
-}
-
-// Controls that hold other controls.
-bool IsContainerKind(ControlKind kind) {
-  return kind == ControlKind::Panel || kind == ControlKind::GroupBox;
-}
 
 // How siblings stack, from the back: picture boxes, then labels, then the controls that own a
 // native window on a desktop (buttons, edit fields, radio buttons, panels, group boxes), each
@@ -133,7 +132,7 @@ QWidget* BuildControl(const BuildContext& context, const LayoutRow& row, int dep
 QWidget* ParentWidget(const BuildContext& context, const LayoutRow& row, int depth) {
   if (row.parent.empty()) return context.client;
   const LayoutRow* parent = context.layout.Find(row.parent);
-  if (parent == nullptr || !IsContainerKind(parent->kind)) {
+  if (parent == nullptr || !IsContainer(parent->kind)) {
     throw LayoutFault(
         context.layout, row,
         "its parent \"" + std::string(row.parent) + "\" is not a panel of the window");
@@ -208,11 +207,11 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
 
   const BuildContext context{layout, deliver, router, built, client};
   for (const LayoutRow& row : layout.controls) {
-    if (IsWidgetKind(row.kind)) BuildControl(context, row);
+    if (IsDrawn(row.kind)) BuildControl(context, row);
   }
   for (int layer : {1, 2}) {
     for (const LayoutRow& row : layout.controls) {
-      if (IsWidgetKind(row.kind) && StackingLayer(row.kind) == layer) {
+      if (IsDrawn(row.kind) && StackingLayer(row.kind) == layer) {
         built.controls.at(std::string(row.name)).widget->raise();
       }
     }

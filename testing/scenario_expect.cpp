@@ -124,10 +124,12 @@ void ScenarioSession::ExpectOfControl(const ScenarioCommand& command) {
   const bool timerCheck =
       command.check == Check::TimerRunning || command.check == Check::TimerStopped;
   const bool markCheck = command.check == Check::Checked || command.check == Check::Unchecked;
-  const ControlRecord state = timerCheck ? Target(command.window, command.name, ControlKind::Timer)
-                              : markCheck
-                                  ? Target(command.window, command.name, ControlKind::MenuItem)
-                                  : Target(command.window, command.name);
+  ControlRecord state =
+      Target(command.window, command.name,
+             timerCheck ? std::optional<ControlKind>(ControlKind::Timer) : std::nullopt);
+  // A mark is read on a menu item or on a control whose kind shows one.
+  if (markCheck && KindFacts(state.kind).mark == KindMark::None)
+    state = Target(command.window, command.name, ControlKind::MenuItem);
   if (!Holds(command, state))
     throw ScenarioError(command.expectation, Observed(command.check, state));
 }

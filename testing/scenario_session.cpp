@@ -6,27 +6,7 @@
 namespace {
 
 std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-      return "a label";
-    case ControlKind::Button:
-      return "a button";
-    case ControlKind::Picture:
-      return "a picture box";
-    case ControlKind::Panel:
-      return "a panel";
-    case ControlKind::Edit:
-      return "an edit field";
-    case ControlKind::Timer:
-      return "a timer";
-    case ControlKind::MenuItem:
-      return "a menu item";
-    case ControlKind::GroupBox:
-      return "a group box";
-    case ControlKind::RadioButton:
-      return "a radio button";
-  }
-  return "a control";
+  return KindFacts(kind).name;
 }
 
 std::string PicturePath(int value) {
@@ -83,7 +63,7 @@ ControlRecord ScenarioSession::Target(WindowId window, const std::string& name,
 
 void ScenarioSession::RequireInputTarget(WindowId window, const std::string& name) {
   const ControlRecord state = Target(window, name);
-  if (state.kind == ControlKind::Timer || state.kind == ControlKind::MenuItem) {
+  if (!KindFacts(state.kind).drawn) {
     throw ScenarioError("a control that the pointer or keyboard can reach",
                         name + ", " + std::string(KindName(state.kind)));
   }

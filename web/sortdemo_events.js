@@ -70,8 +70,9 @@
     if (element.classList.contains('menu-separator') || element.classList.contains('submenu')) {
       return;
     }
-    // A click on a radio button's text reaches its input as a second click; that one counts.
-    if (element.classList.contains('radio') && !(target instanceof HTMLInputElement)) return;
+    // A click on the text of a button with a mark (a radio button) reaches its input as a second
+    // click; that one counts.
+    if (element.classList.contains('marked') && !(target instanceof HTMLInputElement)) return;
     closeMenus(null);
     send(isMenu(element) ? 'sortdemoMenu' : 'sortdemoClick', element);
   });

@@ -110,7 +110,7 @@ std::string MenuCaption(const val& item) {
 void SetElementEnabled(val element, bool on) {
   const std::string tag = element["tagName"].as<std::string>();
   if (tag == "BUTTON" || tag == "INPUT" || tag == "FIELDSET") element.set("disabled", !on);
-  // A radio button is its text with its input inside.
+  // A button with a mark (a radio button) is its text with its input inside.
   if (tag == "LABEL") {
     val input = element.call<val>("querySelector", std::string("input"));
     if (!input.isNull()) input.set("disabled", !on);

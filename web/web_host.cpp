@@ -23,8 +23,13 @@ HostCore::Options CoreOptions(const WebHostOptions& options) {
   return core;
 }
 
-val Radio(const val& element) {
+// The mark of a control whose kind shows one: the input inside its element.
+val MarkInput(const val& element) {
   return element.call<val>("querySelector", std::string("input"));
+}
+
+bool ShowsMark(ControlKind kind) {
+  return KindFacts(kind).mark != KindMark::None;
 }
 
 }  // namespace
@@ -117,8 +122,8 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
       SetTextColor(element, record.color);
       return;
     case Property::Checked:
-      if (record.kind == ControlKind::RadioButton) {
-        Radio(element).set("checked", record.checked);
+      if (ShowsMark(record.kind)) {
+        MarkInput(element).set("checked", record.checked);
         UpdateTabStops(control.window);
       } else if (record.kind == ControlKind::MenuItem && record.row != nullptr &&
                  record.row->mark != MenuMark::None) {
@@ -129,7 +134,7 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
   }
 }
 
-// Tab stops at one radio button of a group, the checked one: the page's tabindex follows it.
+// Tab stops at one button of a group, the checked one: the page's tabindex follows it.
 void WebHost::UpdateTabStops(WindowId window) {
   const WindowLayout& layout = WindowOf(window)->Layout();
   const auto checked = [&](std::string_view name) {
@@ -137,7 +142,7 @@ void WebHost::UpdateTabStops(WindowId window) {
   };
   const std::vector<std::string>& order = Built(window).built.keyboardOrder;
   for (std::size_t place = 0; place < order.size(); ++place) {
-    if (layout.Find(order[place])->kind != ControlKind::RadioButton) continue;
+    if (KindFacts(layout.Find(order[place])->kind).mark != KindMark::OneOfGroup) continue;
     Element(Control(window, order[place]))
         .set("tabIndex", IsTabStop(layout, order[place], checked) ? TabIndexAt(place) : -1);
   }
@@ -146,8 +151,8 @@ void WebHost::UpdateTabStops(WindowId window) {
 void WebHost::ShowRecordedInput(WindowId window) {
   if (!IsRealized(window)) return;
   for (const ControlRecord& record : RecordsOf(window)) {
-    if (record.kind == ControlKind::RadioButton) {
-      val input = Radio(Element(Control(window, record.name)));
+    if (ShowsMark(record.kind)) {
+      val input = MarkInput(Element(Control(window, record.name)));
       if (!input.isNull() && input["checked"].as<bool>() != record.checked) {
         input.set("checked", record.checked);
       }

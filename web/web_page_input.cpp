@@ -24,7 +24,7 @@ WebHost* WebHost::Active() {
 
 void WebHost::PageClick(WindowId window, std::string_view control) {
   ReportingErrors([&] { Click(window, control); });
-  // A radio button the browser marked while the gate dropped its click shows its record again.
+  // A mark the browser set while the gate dropped its click shows its record again.
   ShowRecordedInput(window);
 }
 

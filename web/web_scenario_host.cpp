@@ -116,7 +116,7 @@ const ControlRecord& WebScenarioHost::RecordOf(WindowId window, std::string_view
 val WebScenarioHost::InputElement(WindowId window, std::string_view control) const {
   const Control target(window, std::string(control));
   const ControlKind kind = RecordOf(window, control).kind;
-  if (kind == ControlKind::Timer || kind == ControlKind::MenuItem || target.IsWindow()) {
+  if (!KindFacts(kind).drawn || target.IsWindow()) {
     throw std::logic_error(std::string(WindowName(window)) + " " + target.name +
                            " takes no pointer or keyboard");
   }
@@ -251,15 +251,6 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
         element.call<val>("querySelector", std::string(".title"))["textContent"].as<std::string>();
   } else {
     switch (state.kind) {
-      case ControlKind::Label:
-      case ControlKind::Button:
-        state.caption = element["textContent"].as<std::string>();
-        break;
-      case ControlKind::RadioButton:
-        state.caption = element["textContent"].as<std::string>();
-        state.checked =
-            element.call<val>("querySelector", std::string("input"))["checked"].as<bool>();
-        break;
       case ControlKind::GroupBox:
         state.caption = element.call<val>("querySelector", std::string("legend"))["textContent"]
                             .as<std::string>();
@@ -275,6 +266,12 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
         break;
       }
       default:
+        // Labels and buttons of every kind: their text, and the input of a kind with a mark.
+        state.caption = element["textContent"].as<std::string>();
+        if (KindFacts(state.kind).mark != KindMark::None) {
+          state.checked =
+              element.call<val>("querySelector", std::string("input"))["checked"].as<bool>();
+        }
         break;
     }
   }

@@ -15,7 +15,7 @@ std::string Px(int pixels) {
 }
 
 bool IsElementKind(ControlKind kind) {
-  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
+  return KindFacts(kind).drawn;
 }
 
 std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
@@ -129,9 +129,10 @@ class WindowWriter {
         return;
       case ControlKind::RadioButton:
         // The button's element (its text) takes the focus; its mark stays out of the Tab order.
-        html_ += "<label class=\"radio\"" + common + "><input type=\"radio\" tabindex=\"-1\"" +
-                 Attribute("name", row.parent) + (row.checked ? " checked" : "") + disabled + ">" +
-                 TextSpan(layout_, row) + "</label>";
+        html_ += "<label class=\"radio marked\"" + common +
+                 "><input type=\"radio\" tabindex=\"-1\"" + Attribute("name", row.parent) +
+                 (row.checked ? " checked" : "") + disabled + ">" + TextSpan(layout_, row) +
+                 "</label>";
         return;
       case ControlKind::Timer:
       case ControlKind::MenuItem:

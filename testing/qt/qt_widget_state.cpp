@@ -1,12 +1,11 @@
 #include "testing/qt/qt_widget_state.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCryptographicHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTimer>
 #include <map>
 #include <string>
@@ -29,7 +28,7 @@ const LayoutRow* RowOf(const Window& window, std::string_view name) {
 }
 
 bool IsWidgetKind(ControlKind kind) {
-  return kind != ControlKind::Timer && kind != ControlKind::MenuItem;
+  return KindFacts(kind).drawn;
 }
 
 QByteArray Fingerprint(const QImage& image) {
@@ -80,20 +79,33 @@ Rgb TextColor(const QWidget* widget) {
              static_cast<std::uint8_t>(color.blue())};
 }
 
-std::string Caption(const QWidget* widget, ControlKind kind) {
+std::string Caption(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text().toStdString();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    return button->text().toStdString();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text().toStdString();
+  if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+    return group->title().toStdString();
+  return "";
+}
+
+// The widget the Qt host makes for a kind: a button of any kind is a push button, or a button
+// with a mark when its kind shows one.
+bool IsWidgetOfKind(QWidget* widget, ControlKind kind) {
   switch (kind) {
     case ControlKind::Label:
-      return static_cast<const QLabel*>(widget)->text().toStdString();
-    case ControlKind::Button:
-      return static_cast<const QPushButton*>(widget)->text().toStdString();
+    case ControlKind::Picture:
+      return qobject_cast<QLabel*>(widget) != nullptr;
     case ControlKind::Edit:
-      return static_cast<const QLineEdit*>(widget)->text().toStdString();
-    case ControlKind::RadioButton:
-      return static_cast<const QRadioButton*>(widget)->text().toStdString();
+      return qobject_cast<QLineEdit*>(widget) != nullptr;
     case ControlKind::GroupBox:
-      return static_cast<const QGroupBox*>(widget)->title().toStdString();
-    default:
-      return "";
+      return qobject_cast<QGroupBox*>(widget) != nullptr;
+    case ControlKind::Panel:
+      return true;
+    default: {
+      const auto* button = qobject_cast<QAbstractButton*>(widget);
+      return button != nullptr && button->isCheckable() == (KindFacts(kind).mark != KindMark::None);
+    }
   }
 }
 
@@ -110,30 +122,7 @@ QWidget* WidgetOf(const QtHost& host, const Window& window, std::string_view nam
   const LayoutRow* row = RowOf(window, name);
   if (row == nullptr || !IsWidgetKind(row->kind)) return nullptr;
   QWidget* widget = top->findChild<QWidget*>(ToQ(name));
-  bool rightKind = false;
-  if (widget != nullptr) {
-    switch (row->kind) {
-      case ControlKind::Button:
-        rightKind = qobject_cast<QPushButton*>(widget) != nullptr;
-        break;
-      case ControlKind::Edit:
-        rightKind = qobject_cast<QLineEdit*>(widget) != nullptr;
-        break;
-      case ControlKind::RadioButton:
-        rightKind = qobject_cast<QRadioButton*>(widget) != nullptr;
-        break;
-      case ControlKind::GroupBox:
-        rightKind = qobject_cast<QGroupBox*>(widget) != nullptr;
-        break;
-      case ControlKind::Panel:
-        rightKind = true;
-        break;
-      default:
-        rightKind = qobject_cast<QLabel*>(widget) != nullptr;
-        break;
-    }
-  }
-  return rightKind ? widget : nullptr;
+  return widget != nullptr && IsWidgetOfKind(widget, row->kind) ? widget : nullptr;
 }
 
 QAction* MenuItemOf(const QtHost& host, const Window& window, std::string_view name) {
@@ -180,15 +169,15 @@ std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& 
   }
   const QWidget* widget = WidgetOf(host, window, name);
   if (widget == nullptr) return std::nullopt;
-  state.caption = Caption(widget, row->kind);
+  state.caption = Caption(widget);
   // The control's own switches, as the program set them; its panel's are read on their own.
   state.enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
   state.visible = !widget->isHidden();
   state.left = widget->x();
   state.top = widget->y();
   state.color = TextColor(widget);
-  if (const auto* radio = qobject_cast<const QRadioButton*>(widget))
-    state.checked = radio->isChecked();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+    state.checked = button->isCheckable() && button->isChecked();
   if (row->kind == ControlKind::Picture)
     state.picture = ShownPicture(static_cast<const QLabel*>(widget));
   return state;
