@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -147,3 +148,17 @@ TEST(WindowRegistry, theCountDialogAcceptsWhatTheSmallestCountTakingBoardHolds) 
 }
 
 }  // namespace
+
+TEST(WindowRegistry, aWindowHasBoardParametersExactlyWhenItsRowMakesItABoardAndTheyAreItsOwn) {
+  for (const WindowFacts& facts : kWindowRegistry) {
+    if (!facts.demonstration) {
+      EXPECT_THROW(ParamsOf(facts.id), std::logic_error) << facts.className;
+      continue;
+    }
+    const BoardParams& params = ParamsOf(facts.id);
+    EXPECT_EQ(params.window, facts.id) << facts.className;
+    EXPECT_EQ(params.hasChangeN, facts.takesCount) << facts.className;
+    EXPECT_EQ(params.fixedCount, !facts.takesCount) << facts.className;
+    EXPECT_FALSE(params.stepButtons.empty()) << facts.className;
+  }
+}
