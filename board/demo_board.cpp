@@ -30,6 +30,19 @@ void DemoBoard::Create() {
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;
+  if (const std::optional<std::string_view> label = IndexLabelName())
+    indexCaptionAtCreation_ = view_.GetCaption(Named(*label));
+}
+
+std::optional<std::string_view> DemoBoard::IndexLabelName() const {
+  switch (params_.minCaption) {
+    case MinCaption::Tight:
+      return "LabelMax";
+    case MinCaption::Spaced:
+      return "LabelMid";
+    default:
+      return std::nullopt;
+  }
 }
 
 void DemoBoard::PlaceWindow() {
@@ -75,18 +88,11 @@ void DemoBoard::PlaceLRight(int b) {
 }
 
 void DemoBoard::ShowInImageMin(int value, int k) {
-  switch (params_.minCaption) {
-    case MinCaption::None:
-      return;
-    case MinCaption::Plain:
-      break;
-    case MinCaption::Tight:
-      view_.SetCaption(Named("LabelMax"), "A[" + std::to_string(k) + "]");
-      break;
-    case MinCaption::Spaced:
-      view_.SetCaption(Named("LabelMid"), "A[ " + std::to_string(k) + " ]");
-      break;
-  }
+  if (params_.minCaption == MinCaption::None) return;
+  if (params_.minCaption == MinCaption::Tight)
+    view_.SetCaption(Named("LabelMax"), "A[" + std::to_string(k) + "]");
+  if (params_.minCaption == MinCaption::Spaced)
+    view_.SetCaption(Named("LabelMid"), "A[ " + std::to_string(k) + " ]");
   const std::string path = ElementPicturePath(value);
   if (!path.empty()) view_.LoadPicture(Named("ImageMin"), path);
 }
@@ -161,6 +167,7 @@ void DemoBoard::PreparedArray(const std::function<void(std::span<std::int32_t>)>
   StopAnimations();
   DrawValues();
   arrange(std::span<std::int32_t>(state_.A.data() + 1, static_cast<std::size_t>(N())));
+  ClearLeftovers();
   labelShowsOwnRow_ = true;
   StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
@@ -172,6 +179,7 @@ void DemoBoard::SetRow(std::span<const int> values, const std::function<void()>&
   StopAnimations();
   state_.N = count;
   for (int k = 1; k <= N(); ++k) A(k) = values[static_cast<std::size_t>(k) - 1];
+  ClearLeftovers();
   labelShowsOwnRow_ = true;
   StartRow(startStepMachine, "N = " + std::to_string(N()));
 }
@@ -192,4 +200,16 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
   if (labelN) view_.SetCaption(Named("LabelN"), *labelN);
   // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
   RefreshTiles();
+}
+
+void DemoBoard::ClearLeftovers() {
+  SetComment(params_.commentInLayout);
+  view_.SetCaption(Named("LabelKrug"), "");
+  view_.SetCaption(Named("LabelKrugK"), "");
+  if (params_.leftBracket) view_.SetCaption(Named("LLeft"), "");
+  if (params_.rightBracket) view_.SetCaption(Named("LRight"), "");
+  if (params_.minCaption == MinCaption::None) return;
+  view_.ClearPicture(Named("ImageMin"));
+  if (const std::optional<std::string_view> label = IndexLabelName())
+    view_.SetCaption(Named(*label), indexCaptionAtCreation_);
 }

@@ -125,9 +125,15 @@ class DemoBoard {
  private:
   void PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place, int index);
   void DrawValues();
+  // The label that names the index of the element in the box, if the window writes one.
+  std::optional<std::string_view> IndexLabelName() const;
   // The resets of NewArray after the values are in A[1..N]; `labelN`, if any, goes to LabelN.
   void StartRow(const std::function<void()>& startStepMachine,
                 const std::optional<std::string>& labelN);
+  // What the last row left on the board that a new one of the learner's choosing must not
+  // show: the comment back to its first text, no markers and no range brackets, the box of the
+  // element under consideration empty, all as the window was created.
+  void ClearLeftovers();
 
   BoardState state_;
   // The count NewArray draws: all the tiles until a count is handed over; own rows never
@@ -137,6 +143,8 @@ class DemoBoard {
   std::optional<std::string> typedCount_;
   // LabelN shows the count of a row the learner set, not the count NewArray will draw.
   bool labelShowsOwnRow_ = false;
+  // The caption of the box's index label (LabelMax or LabelMid) as the window was created.
+  std::string indexCaptionAtCreation_;
 
   WindowId window_;
   BoardView& view_;

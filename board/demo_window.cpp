@@ -95,6 +95,7 @@ void DemoWindow::N2Click() {
 
 void DemoWindow::N3Click() {
   check_.CloseQuestion();
+  PutMarkersBack();
   view_.HideWindow(id_);
   view_.ShowWindow(WindowId::TMainForm);
 }
@@ -135,6 +136,7 @@ void DemoWindow::FormClose() {
       break;
     case CloseBox::ReturnToMainMenu:
       check_.CloseQuestion();
+      PutMarkersBack();
       view_.ShowWindow(WindowId::TMainForm);
       break;
   }
@@ -187,6 +189,7 @@ void DemoWindow::NStepBackClick() {
 }
 
 void DemoWindow::NCheckClick() {
+  PutMarkersBack();
   check_.Switch(!check_.On(), BannerShown());
   view_.SetChecked(Ctl("NCheck"), check_.On());
 }
@@ -207,7 +210,36 @@ bool DemoWindow::AskFirst(EventKind kind, std::string_view source) {
   for (const StepButton& button : board_.params().stepButtons)
     if (recorder.RecordedOf(button.name).enabled) enabled.emplace_back(button.name);
   check_.Ask(std::string(source), *comparison, std::move(enabled));
+  ShowMarkersOfStep(source);
   return true;
+}
+
+void DemoWindow::ShowMarkersOfStep(std::string_view button) {
+  ControlRecords before;
+  for (const std::string_view name : {"LabelKrug", "LabelKrugK", "LLeft", "LRight"}) {
+    if (Layout().Find(name) != nullptr) before.emplace(name, recorder.RecordedOf(name));
+  }
+  // The step is made and taken back whole; only where it put the markers stays.
+  const WindowSnapshot window = Snapshot();
+  ControlRecords after;
+  try {
+    HandleMethod(EventKind::Click, button, 0);
+    for (const auto& [name, record] : before) after.emplace(name, recorder.RecordedOf(name));
+  } catch (...) {
+    // A step that cannot be made now (a picture that cannot be read) leaves the markers be;
+    // the answer makes it and reports why it fails.
+    after.clear();
+  }
+  Restore(window);
+  if (after.empty()) return;
+  markersBeforeQuestion_ = std::move(before);
+  recorder.Restore(after);
+}
+
+void DemoWindow::PutMarkersBack() {
+  if (!markersBeforeQuestion_) return;
+  recorder.Restore(*markersBeforeQuestion_);
+  markersBeforeQuestion_.reset();
 }
 
 // The answer puts the window back as it was before the question, so the step goes on the
@@ -215,6 +247,7 @@ bool DemoWindow::AskFirst(EventKind kind, std::string_view source) {
 void DemoWindow::Answer(bool yes) {
   const std::optional<CheckMode::Answer> answer = check_.TakeAnswer(yes);
   if (!answer) return;
+  PutMarkersBack();
   RecordStep();
   try {
     HandleMethod(EventKind::Click, answer->button, 0);
@@ -286,6 +319,7 @@ void DemoWindow::RecordStep() {
 }
 
 void DemoWindow::RowIsBeingSet() {
+  PutMarkersBack();
   history_.clear();
   check_.RowWasSet();
 }

@@ -134,6 +134,11 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // instead; true when it did.
   bool AskFirst(EventKind kind, std::string_view source);
   void Answer(bool yes);
+  // While a question is open the markers stand where its step puts them, as the step would
+  // place them in the normal mode; the window is otherwise as before the question.
+  void ShowMarkersOfStep(std::string_view button);
+  // The markers back where they stood before the question, when one was asked.
+  void PutMarkersBack();
   bool BannerShown() const;
   void Restore(const WindowSnapshot& snapshot);
   void ChoosePace(TimerPace pace);
@@ -144,6 +149,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   std::vector<KeptPart> parts_;
   std::vector<WindowSnapshot> history_;
   CheckMode check_;
+  // The markers as they stood before the open question moved them.
+  std::optional<ControlRecords> markersBeforeQuestion_;
 };
 
 template <class T>

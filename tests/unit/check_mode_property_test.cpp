@@ -1,7 +1,8 @@
 // From random reachable states of every demonstration window, reached by the soak's own events,
 // a program with "Проверь себя" on in every window it shows, answering every question at random,
 // stays in step with a program that never turns it on: after every event and every answer each
-// window shows exactly what the other program's window shows, apart from the check panel.
+// window shows exactly what the other program's window shows, apart from the check panel. While
+// a question is open, its markers already stand where the other program's step put them.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,8 @@ std::vector<std::string> StateApartFromCheck(const HeadlessHost& host, WindowId 
 
 class CheckModeProperty : public ::testing::TestWithParam<WindowId> {};
 
-TEST_P(CheckModeProperty, answeringLeavesEveryWindowAsTheNormalModesClickFromTheSameState) {
+TEST_P(CheckModeProperty,
+       theQuestionShowsTheStepsMarkersAndAnsweringLeavesTheWindowAsTheNormalModesClick) {
   const WindowId focus = GetParam();
   int answered = 0;
   for (std::uint32_t seed : {21u, 22u, 23u}) {
@@ -73,6 +75,13 @@ TEST_P(CheckModeProperty, answeringLeavesEveryWindowAsTheNormalModesClickFromThe
         // The question stands in for the step: every step button waits for the answer.
         for (const StepButton& button : ParamsOf(w).stepButtons)
           ASSERT_FALSE(host.Find(w, button.name)->enabled) << button.name;
+        // The other program made the step the question stands in for.
+        for (const std::string_view marker : {"LabelKrug", "LabelKrugK", "LLeft", "LRight"}) {
+          const ControlRecord* asked = host.Find(w, marker);
+          if (asked == nullptr) continue;
+          ASSERT_EQ(Shown(*asked), Shown(*normal.Host().Find(w, marker)))
+              << WindowName(w) << ", seed " << seed << ", the question after " << line;
+        }
         host.Click(w, random() % 2 == 0 ? "BYes" : "BNo");
         ++answered;
       }
