@@ -53,7 +53,7 @@ WindowLayout MakeLayout() {
       {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
       {.name = "Image20", .kind = ControlKind::Picture, .parent = "Panel1", .left = 932, .top = 340, .width = 50, .height = 50, .visible = false},
       {.name = "LParametrs", .parent = "Panel1", .caption = "", .left = 8, .top = 336, .width = 6, .height = 13, .visible = false, .autoSize = true},
-      {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 405, .width = 994, .height = 41, .border = Border::Single},
+      {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 405, .width = 993, .height = 39, .border = Border::Single},
       {.name = "Label1", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
       {.name = "LSrav1", .parent = "Panel2", .caption = "Число сравнений", .left = 290, .top = 7, .width = 152, .height = 22, .font = kTimes19},
       {.name = "LSrav", .parent = "Panel2", .caption = "0", .left = 470, .top = 7, .width = 10, .height = 22, .font = kTimes19, .autoSize = true},

@@ -162,3 +162,28 @@ TEST(WindowRegistry, aWindowHasBoardParametersExactlyWhenItsRowMakesItABoardAndT
     EXPECT_FALSE(params.stepButtons.empty()) << facts.className;
   }
 }
+
+// Every drawn control lies whole inside its panel, and every panel inside the client area, so no
+// border or text is cut off. Menu items and timers have no place.
+TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
+  HeadlessHost host;
+  Program program(host);
+  for (const WindowFacts& facts : kWindowRegistry) {
+    const WindowLayout& layout = program.Get(facts.id).Layout();
+    for (const LayoutRow& row : layout.controls) {
+      if (!KindFacts(row.kind).drawn || row.autoSize) continue;
+      int width = layout.clientWidth;
+      int height = layout.clientHeight;
+      if (!row.parent.empty()) {
+        const LayoutRow* parent = layout.Find(row.parent);
+        ASSERT_NE(parent, nullptr) << facts.className << "." << row.name;
+        width = parent->width;
+        height = parent->height;
+      }
+      EXPECT_GE(row.left, 0) << facts.className << "." << row.name;
+      EXPECT_GE(row.top, 0) << facts.className << "." << row.name;
+      EXPECT_LE(row.left + row.width, width) << facts.className << "." << row.name;
+      EXPECT_LE(row.top + row.height, height) << facts.className << "." << row.name;
+    }
+  }
+}
