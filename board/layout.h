@@ -76,6 +76,10 @@ enum class TextAlign { Left, Center };
 // under the same parent of which exactly one is checked.
 enum class MenuMark { None, Check, Radio };
 
+// What a button does for the whole window: Enter anywhere else in the window presses the default
+// button, Escape the cancel button.
+enum class ButtonRole { None, Default, Cancel };
+
 // Font faces are the names the layouts were drawn with; the Qt host substitutes installed faces.
 // `pixelSize` is the character height in pixels.
 struct Font {
@@ -109,9 +113,10 @@ struct LayoutRow {
   int maxLength = 0;   // edit fields; 0 means no limit
   int tabOrder = -1;   // keyboard order among focusable controls; -1: not in the order
   TextAlign align = TextAlign::Left;
-  MenuMark mark = MenuMark::None;  // menu items
-  bool checked = false;            // menu items with a mark, radio buttons
-  std::string_view shortcut;       // menu items: a key sequence such as "Ctrl+Z"
+  MenuMark mark = MenuMark::None;      // menu items
+  bool checked = false;                // menu items with a mark, radio buttons
+  std::string_view shortcut;           // menu items: a key sequence such as "Ctrl+Z"
+  ButtonRole role = ButtonRole::None;  // buttons
 };
 
 // Keeps a generated name or caption for the program's life and returns a view of it: layout

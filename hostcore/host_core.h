@@ -173,6 +173,8 @@ class HostCore : public WindowHost {
     std::map<std::string, std::size_t, std::less<>> byName;
   };
 
+  // Enter or Escape pressed the window's default or cancel button, if it has one that takes input.
+  void PressButtonOfRole(WindowId window, ButtonRole role);
   const WindowState& Realized(WindowId window) const;
   WindowState& Realized(WindowId window);
   ControlRecord& Mutable(const Control& control);

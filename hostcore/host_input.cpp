@@ -100,6 +100,20 @@ void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
   if ((code == keys::kEnter && facts.clicksOnEnter) ||
       (code == keys::kSpace && facts.clicksOnSpace)) {
     if (TakesInput(window, control)) Click(window, control);
+  } else if (code == keys::kEnter) {
+    PressButtonOfRole(window, ButtonRole::Default);
+  } else if (code == keys::kEscape) {
+    PressButtonOfRole(window, ButtonRole::Cancel);
+  }
+}
+
+void HostCore::PressButtonOfRole(WindowId window, ButtonRole role) {
+  const Window* shown = WindowOf(window);
+  if (shown == nullptr) return;
+  for (const LayoutRow& row : shown->Layout().controls) {
+    if (row.role != role) continue;
+    if (TakesInput(window, row.name)) Click(window, row.name);
+    return;
   }
 }
 

@@ -74,6 +74,13 @@ bool QtInputRouter::FilterButton(QWidget* button, QEvent* event) {
     static_cast<QAbstractButton*>(button)->click();
     return true;
   }
+  // Escape on a focused button is the window's, as on any other control: it may cancel.
+  if (event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    deliver_(WindowOf(button), EventKind::KeyDown, NameOf(button),
+             VirtualKeyCode(*static_cast<QKeyEvent*>(event)));
+    return true;
+  }
   return false;
 }
 

@@ -48,6 +48,9 @@ void QtLabel::Fit() {
   const QSize hint = sizeHint();
   if (autoSize_) {
     resize(hint);
+  } else if (text().isEmpty()) {
+    // An empty label's hint is its font's line height and margins, no text to make room for.
+    resize(layoutSize_);
   } else {
     resize(layoutSize_.expandedTo(hint));
   }
