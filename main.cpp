@@ -5,6 +5,7 @@
 #include "program/program.h"
 #include "qt/qt_host.h"
 #include "qt/qt_icon.h"
+#include "qt/qt_translations.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName("sortdemo");
   QApplication::setQuitOnLastWindowClosed(false);  // windows are hidden, never closed
   QApplication::setWindowIcon(ProgramIcon());
+  InstallToolkitTranslations();
 
   QtHost host;
   Program program(host);

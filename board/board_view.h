@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "board/control.h"
-#include "compare/growth_chart_request.h"
 #include "board/window_id.h"
+#include "compare/growth_chart_request.h"
 
 // Slow: every timer at twice its interval; Fast: four ticks for every timer event.
 enum class TimerPace { Slow, Normal, Fast };
@@ -13,6 +13,13 @@ enum class TimerPace { Slow, Normal, Fast };
 // What the windows' logic needs of the window toolkit. Positions are pixels in the parent's
 // client coordinates; a window's own position is that of `Control::Self(window)`.
 // Every call comes from the single event thread.
+// What became of a document handed to the system to show.
+struct DocumentOpening {
+  bool opened = true;  // a program took it
+  std::string where;   // the document as the learner can find it: a path or an address
+  bool exists = true;  // it is there, so it can be opened by hand
+};
+
 class BoardView {
  public:
   virtual ~BoardView() = default;
@@ -50,8 +57,9 @@ class BoardView {
   // Shows the dialog modally; the Qt host returns when it closes.
   virtual void ShowModal(WindowId dialog) = 0;
   virtual void SetFontColor(const Control& label, Rgb color) = 0;
-  // The system's "open" action on a document; a document that cannot be opened is ignored.
-  virtual void OpenDocument(std::string_view path) = 0;
+  // The system's "open" action on a document; says whether a program took it, and if not, where
+  // the document is (or was looked for) and whether it is there.
+  virtual DocumentOpening OpenDocument(std::string_view path) = 0;
   // A plain message box with an OK button.
   virtual void ShowMessage(std::string_view text) = 0;
   // Seeds the window's random source from the clock.

@@ -101,7 +101,16 @@ void DemoWindow::N3Click() {
 }
 
 void DemoWindow::N4Click() {
-  view_.OpenDocument(kHelpPage);
+  const DocumentOpening help = view_.OpenDocument(kHelpPage);
+  if (help.opened) return;
+  if (!help.exists) {
+    view_.ShowMessage("Страница помощи не найдена: " + help.where);
+    return;
+  }
+  view_.ShowMessage(
+      "Не удалось открыть страницу помощи: в системе нет программы для ее "
+      "просмотра. Откройте ее вручную в браузере: " +
+      help.where);
 }
 
 void DemoWindow::N6Click() {

@@ -160,8 +160,8 @@ void RecordingView::SetFontColor(const Control& label, Rgb color) {
   if (ControlRecord* entry = Entry(label)) entry->color = color;
 }
 
-void RecordingView::OpenDocument(std::string_view path) {
-  toolkit_.OpenDocument(path);
+DocumentOpening RecordingView::OpenDocument(std::string_view path) {
+  return toolkit_.OpenDocument(path);
 }
 
 void RecordingView::ShowMessage(std::string_view text) {

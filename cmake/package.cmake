@@ -1,13 +1,19 @@
 # `cpack -G DEB`: a Debian package of the installed program. Its library dependencies are read
-# from the binary; the fonts that the windows' faces are mapped to come from scripts/packages.sh,
-# where the run and test commands install them too.
-file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/packages.sh font_line REGEX "^FONT_PACKAGES=\\(")
-string(REGEX REPLACE "^FONT_PACKAGES=\\((.*)\\)$" "\\1" font_packages "${font_line}")
-string(STRIP "${font_packages}" font_packages)
-string(REGEX REPLACE "[ \t]+" ", " font_packages "${font_packages}")
-if(NOT font_packages)
-  message(FATAL_ERROR "scripts/packages.sh names no FONT_PACKAGES on one line")
-endif()
+# from the binary; the fonts that the windows' faces are mapped to and the toolkit's Russian
+# texts come from scripts/packages.sh, where the run and test commands install them too.
+function(packages_of_line list out)
+  file(STRINGS ${CMAKE_SOURCE_DIR}/scripts/packages.sh line REGEX "^${list}=\\(")
+  string(REGEX REPLACE "^${list}=\\((.*)\\)$" "\\1" packages "${line}")
+  string(STRIP "${packages}" packages)
+  string(REGEX REPLACE "[ \t]+" ", " packages "${packages}")
+  if(NOT packages)
+    message(FATAL_ERROR "scripts/packages.sh names no ${list} on one line")
+  endif()
+  set(${out} "${packages}" PARENT_SCOPE)
+endfunction()
+packages_of_line(FONT_PACKAGES font_packages)
+packages_of_line(TRANSLATION_PACKAGES translation_packages)
+set(font_packages "${font_packages}, ${translation_packages}")
 
 # Debian's changelog and copyright files of the package, and the manual page.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/debian/changelog.gz ${CMAKE_BINARY_DIR}/debian/sortdemo.1.gz

@@ -283,9 +283,9 @@ void HostCore::ShowModal(WindowId dialog) {
   display_->RunModal(dialog);
 }
 
-void HostCore::OpenDocument(std::string_view path) {
+DocumentOpening HostCore::OpenDocument(std::string_view path) {
   opened_.emplace_back(path);
-  display_->Open(path);
+  return display_->Open(path);
 }
 
 void HostCore::ShowMessage(std::string_view text) {

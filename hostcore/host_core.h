@@ -77,7 +77,7 @@ class HostCore : public WindowHost {
   // The dialog takes every input until it is hidden.
   void ShowModal(WindowId dialog) override;
   void SetFontColor(const Control& label, Rgb color) override;
-  void OpenDocument(std::string_view path) override;
+  DocumentOpening OpenDocument(std::string_view path) override;
   void ShowMessage(std::string_view text) override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;

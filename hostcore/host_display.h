@@ -34,8 +34,10 @@ class HostDisplay {
   // A box with an OK button. True when it was answered before returning (a box that runs its own
   // event loop, or none drawn at all); otherwise HostCore::BoxAnswered(id) comes later.
   virtual bool ShowBox(int /*id*/, std::string_view /*text*/, bool /*error*/) { return true; }
-  // The system's open action on a document.
-  virtual void Open(std::string_view /*document*/) {}
+  // The system's open action on a document; what became of it (nothing drawn: it is taken).
+  virtual DocumentOpening Open(std::string_view document) {
+    return {.opened = true, .where = std::string(document)};
+  }
   // Opens the growth chart window (or brings it to the front) with the chart the request asks.
   virtual void ShowChart(const GrowthChartRequest&) {}
   // Whether something of the host's own (a chart panel over the page) holds every window's input.

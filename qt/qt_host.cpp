@@ -281,10 +281,13 @@ void QtHost::RunModal(WindowId dialog) {
   widget->setWindowModality(Qt::NonModal);  // takes effect at its next showing
 }
 
-void QtHost::Open(std::string_view document) {
+DocumentOpening QtHost::Open(std::string_view document) {
   const QFileInfo file(ToQString(FindDataFile(document, options_.dataFolder)));
-  if (!file.exists()) return;  // a help page that is not there gives no message
-  QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  DocumentOpening result{
+      .opened = false, .where = file.absoluteFilePath().toStdString(), .exists = file.exists()};
+  if (result.exists)
+    result.opened = QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  return result;
 }
 
 void QtHost::ShowChart(const GrowthChartRequest& request) {

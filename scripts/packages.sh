@@ -3,8 +3,12 @@
 
 # The fonts the windows' faces are mapped to; the Debian package depends on these (one line).
 FONT_PACKAGES=(fonts-liberation2 fonts-urw-base35 fonts-comfortaa fonts-dejavu-core)
+# The toolkit's own texts in Russian (its file dialog, an edit field's menu); the Debian package
+# depends on these too (one line).
+TRANSLATION_PACKAGES=(qt6-translations-l10n)
 RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  qt6-svg-dev libgl-dev libjpeg62-turbo-dev "${FONT_PACKAGES[@]}" xdg-utils)
+  qt6-svg-dev libgl-dev libjpeg62-turbo-dev "${FONT_PACKAGES[@]}" "${TRANSLATION_PACKAGES[@]}"
+  xdg-utils)
 # Also: the install and package checks (validators, dpkg-shlibdeps, lintian).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
   desktop-file-utils appstream dpkg-dev lintian x11-utils libxcb1-dev)

@@ -25,3 +25,13 @@ std::optional<ControlRecord> HeadlessHost::Observe(WindowId window, std::string_
   if (record == nullptr) return std::nullopt;
   return *record;
 }
+
+void HeadlessHost::FailDocument(std::string path, bool present) {
+  failingDocuments_[std::move(path)] = present;
+}
+
+DocumentOpening HeadlessHost::Open(std::string_view document) {
+  const auto failing = failingDocuments_.find(document);
+  if (failing == failingDocuments_.end()) return {.opened = true, .where = std::string(document)};
+  return {.opened = false, .where = "/data/" + std::string(document), .exists = failing->second};
+}

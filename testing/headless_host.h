@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <span>
@@ -25,6 +26,8 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
   // Loading the picture at this path fails as a missing file would, until EndPictureFailures.
   void FailPicture(std::string path) override;
   void EndPictureFailures() override;
+  // Opening this document fails from now on: no program takes it, or it is not there at all.
+  void FailDocument(std::string path, bool present);
 
   void Click(WindowId window, std::string_view control) override {
     HostCore::Click(window, control);
@@ -62,6 +65,8 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
 
  private:
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
+  DocumentOpening Open(std::string_view document) override;
 
   std::set<std::string, std::less<>> failingPictures_;
+  std::map<std::string, bool, std::less<>> failingDocuments_;  // path: whether it is there
 };

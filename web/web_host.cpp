@@ -224,11 +224,20 @@ void WebHost::ForgetMissingPictures() {
   missingPictures_.clear();
 }
 
-void WebHost::Open(std::string_view path) {
-  if (!options_.openDocuments) return;
-  // A page of the program opens in a tab of its own, with no way back into this one.
-  val::global("window").call<val>("open", std::string(path), std::string("_blank"),
-                                  std::string("noopener"));
+DocumentOpening WebHost::Open(std::string_view path) {
+  // The page's address, which the learner can type in another tab.
+  const std::string address =
+      val::global("URL")
+          .new_(std::string(path), val::global("document")["baseURI"])["href"]
+          .as<std::string>();
+  if (!options_.openDocuments) return {.opened = true, .where = address};
+  // A page of the program opens in a tab of its own, with no way back into this one. A browser
+  // that refuses a new tab (a pop-up blocker) returns nothing; "noopener" also returns nothing,
+  // so the tab is opened first and cut off from this page after.
+  val tab = val::global("window").call<val>("open", std::string(path), std::string("_blank"));
+  if (tab.isNull() || tab.isUndefined()) return {.opened = false, .where = address};
+  tab.set("opener", val::null());
+  return {.opened = true, .where = address};
 }
 
 void WebHost::ProgramEnded() {

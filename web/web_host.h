@@ -88,7 +88,7 @@ class WebHost final : public HostCore, private HostDisplay {
   void WindowHidden(WindowId window) override;
   void RunModal(WindowId dialog) override;
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
-  void Open(std::string_view document) override;
+  DocumentOpening Open(std::string_view document) override;
   void ProgramEnded() override;
   // (web_clock.cpp: the browser's clock and the pace kept for the next visit)
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;

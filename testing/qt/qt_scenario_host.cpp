@@ -18,6 +18,7 @@
 
 #include "board/window_registry.h"
 #include "qt/qt_data_files.h"
+#include "qt/qt_translations.h"
 #include "testing/qt/qt_learner.h"
 #include "testing/qt/qt_widget_state.h"
 #include "testing/scenario_runner.h"
@@ -299,6 +300,7 @@ int RunScenarioFilesOnQt(std::span<const std::string> paths, const QtProgramFact
   QApplication application(argc, argv);
   QApplication::setApplicationName("sortdemo");
   QApplication::setQuitOnLastWindowClosed(false);
+  InstallToolkitTranslations();
   // The files are named from the folder the run started in, before it moves to its own.
   std::vector<std::string> files;
   for (const std::string& path : paths) {

@@ -39,7 +39,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section is '$(field Section)', not education"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 depends=$(field Depends)
-for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-urw-base35 fonts-dejavu-core; do
+for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-urw-base35 fonts-dejavu-core \
+  qt6-translations-l10n; do
   [[ ", $depends," == *", $package"[\ ,\(]* ]] || fail "Depends lacks $package: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

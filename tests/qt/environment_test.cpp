@@ -269,7 +269,8 @@ class EnvironmentTest : public QObject {
     ExpectFirstStepTakes();
   }
 
-  void withoutTheHelpPageHelpShowsNothingAndTheWindowGoesOn() {
+  // The learner is told where the page was looked for; the window goes on as before.
+  void withoutTheHelpPageHelpSaysWhereItWasLookedForAndTheWindowGoesOn() {
     CopyShippedImages();
     StartProgram();
     for (WindowId id : kDemoWindows) {
@@ -278,7 +279,10 @@ class EnvironmentTest : public QObject {
         host_->Deliver(id, EventKind::Click, "N2");
         host_->Deliver(id, EventKind::Click, "N4");
       });
-      QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
+      QCOMPARE(shown.size(), 1);
+      QVERIFY2(shown.front().startsWith("Страница помощи не найдена: /"),
+               qPrintable(shown.front()));
+      QVERIFY2(shown.front().endsWith("/Help/helpsort.html"), qPrintable(shown.front()));
       QVERIFY(host_->WindowWidget(id)->isVisible());
       QVERIFY(!host_->HasEnded());
       ExpectAtRest(id);

@@ -11,6 +11,7 @@
 
 #include "fixture_window.h"
 #include "qt/qt_host.h"
+#include "qt/qt_translations.h"
 
 class HostServicesTest : public QObject {
   Q_OBJECT
@@ -76,10 +77,51 @@ class HostServicesTest : public QObject {
     QCOMPARE(opened_, QList<QUrl>({QUrl::fromLocalFile(folder.filePath("Help/helpsort.html"))}));
   }
 
-  void missingDocumentIsIgnoredWithoutAMessage() {
-    const auto box = MessageBoxDuring([&] { host_->OpenDocument("Help/no-such-page.html"); });
+  // The window says what failed (a message of its own); the host says where the page is.
+  void missingDocumentIsReportedAsNotThereWithItsAbsolutePath() {
+    const auto box = MessageBoxDuring([&] {
+      const DocumentOpening help = host_->OpenDocument("Help/no-such-page.html");
+      QVERIFY(!help.opened);
+      QVERIFY(!help.exists);
+      QVERIFY(QDir::isAbsolutePath(QString::fromStdString(help.where)));
+      QVERIFY(QString::fromStdString(help.where).endsWith("Help/no-such-page.html"));
+    });
     QVERIFY(!box.has_value());
     QVERIFY(opened_.isEmpty());
+  }
+
+  // With no handler of file addresses and no launcher on the PATH, nothing takes the page, which
+  // is there (the build folder's copy).
+  void documentThatNoProgramTakesIsReportedAsThere() {
+    QDesktopServices::unsetUrlHandler("file");
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", empty.path().toUtf8());
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
+    const DocumentOpening help = host_->OpenDocument("Help/helpsort.html");
+    qputenv("PATH", path);
+    QVERIFY(!help.opened);
+    QVERIFY(help.exists);
+    const QFileInfo where(QString::fromStdString(help.where));
+    QVERIFY(where.isAbsolute());
+    QVERIFY2(where.exists(), qPrintable(where.filePath()));
+    QVERIFY(opened_.isEmpty());
+  }
+
+  // The toolkit's own texts (an edit field's menu, the file dialog) read Russian, as the program.
+  void toolkitTextsAreRussianOnceTheTranslationsAreInstalled() {
+    InstallToolkitTranslations();
+    for (const auto& [context, text] : {std::pair{"QLineEdit", "&Undo"},
+                                        {"QLineEdit", "&Paste"},
+                                        {"QFileDialog", "&Save"},
+                                        {"QFileDialog", "File &name:"},
+                                        {"QPlatformTheme", "Cancel"}}) {
+      const QString shown = QCoreApplication::translate(context, text);
+      QVERIFY2(shown != QString(text), text);
+      QVERIFY2(shown.contains(QRegularExpression("[а-яА-Я]")), qPrintable(shown));
+    }
   }
 
   void messageShowsItsTextInAModalBox() {

@@ -203,3 +203,32 @@ TEST_F(SelectionBoard, newArrayDrawsTheCountHandedOverAndNotTheHiddenLabel) {
 }
 
 }  // namespace
+
+// "Помощь" in every demonstration window: a page no program takes, or a page that is not there,
+// is reported with its path; a page that opens gives no message.
+TEST(HelpCommand, helpThatCannotBeOpenedIsReportedWithThePagesPath) {
+  struct Case {
+    std::optional<bool> present;  // none: the page opens
+    std::string message;          // empty: none
+  };
+  const Case cases[] = {
+      {std::nullopt, ""},
+      {true,
+       "Не удалось открыть страницу помощи: в системе нет программы для ее просмотра. Откройте "
+       "ее вручную в браузере: /data/Help/helpsort.html"},
+      {false, "Страница помощи не найдена: /data/Help/helpsort.html"},
+  };
+  for (const Case& c : cases) {
+    for (WindowId window : kDemoWindows) {
+      HeadlessHost host;
+      Program program(host);
+      StartUp(program, host);
+      if (c.present) host.FailDocument("Help/helpsort.html", *c.present);
+      host.Click(WindowId::TMainForm, FactsOf(window).mainMenuButton);
+      host.Menu(window, "N4");
+      EXPECT_EQ(host.TakeMessage().value_or(""), c.message) << WindowName(window);
+      EXPECT_EQ(host.OpenedDocuments(), std::vector<std::string>{"Help/helpsort.html"});
+      EXPECT_TRUE(host.TakesInput(window)) << WindowName(window);
+    }
+  }
+}
