@@ -9,6 +9,10 @@
 
 #include "board/window_id.h"
 
+// The program's name as its windows show it: the main menu's caption, the title of its message
+// boxes and of a dialog without a caption of its own.
+inline constexpr std::string_view kProgramTitle = "Обучающая программа сортировок";
+
 // What the program knows about each of its windows, read from their rows (board/window_rows.h).
 // The board, the element count dialog, the main menu, the soak and the tests read their facts
 // here.

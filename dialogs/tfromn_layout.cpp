@@ -1,4 +1,5 @@
 #include "board/layout_fonts.h"
+#include "board/window_registry.h"
 #include "dialogs/tfromn.h"
 
 namespace {
@@ -14,7 +15,7 @@ WindowLayout MakeLayout() {
   // clang-format on
   return WindowLayout{
       .id = WindowId::TFromN,
-      .caption = "",
+      .caption = kProgramTitle,
       .left = 210,
       .top = 119,
       .clientWidth = 257,

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "board/timer_pace.h"
+#include "board/window_registry.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ void HostCore::Realize(Window& window) {
 // loop, so it is reported here and the program goes on.
 void HostCore::Deliver(WindowId window, EventKind kind, std::string_view source, int key) {
   if (ended_) return;
+  // Boxes shown meanwhile belong to this window.
+  dispatching_.push_back(window);
   ReportingErrors([&] { Realized(window).window->Handle(kind, source, key); });
+  dispatching_.pop_back();
 }
 
 void HostCore::ReportingErrors(const std::function<void()>& run) {
@@ -75,7 +79,13 @@ void HostCore::ShowBox(std::string text, bool error) {
   const int id = nextBoxId_++;
   if (options_.keepMessages) messages_.push_back(text);
   waitingBoxes_.push_back({id, error});
-  if (display_->ShowBox(id, text, error)) BoxAnswered(id);
+  const BoxRequest box{
+      .id = id,
+      .title = kProgramTitle,
+      .text = text,
+      .error = error,
+      .over = dispatching_.empty() ? std::nullopt : std::optional<WindowId>(dispatching_.back())};
+  if (display_->ShowBox(box)) BoxAnswered(id);
 }
 
 void HostCore::BoxAnswered(int id) {

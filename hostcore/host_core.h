@@ -205,6 +205,7 @@ class HostCore : public WindowHost {
   int nextBoxId_ = 1;
   std::deque<std::string> messages_;
   std::vector<std::string> opened_;
+  std::vector<WindowId> dispatching_;  // the windows whose handlers run, innermost last
   std::vector<GrowthChartRequest> growthCharts_;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

@@ -1,10 +1,20 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "board/board_view.h"
 #include "board/control_record.h"
 #include "board/window.h"
+
+// A box with an OK button, as the core asks a host to show it.
+struct BoxRequest {
+  int id = 0;
+  std::string_view title;  // the program's name
+  std::string_view text;
+  bool error = false;
+  std::optional<WindowId> over;  // the window whose handler showed it: centred over that one
+};
 
 // What a toolkit host does with the host core's decisions: it draws the records the core keeps,
 // runs the clocks the core asks for and shows its boxes, and feeds its toolkit's events back into
@@ -32,8 +42,8 @@ class HostDisplay {
   // HostCore::TimerEvent at that interval while it runs.
   virtual void ClockChanged(const Control&, bool /*running*/, int /*intervalMs*/) {}
   // A box with an OK button. True when it was answered before returning (a box that runs its own
-  // event loop, or none drawn at all); otherwise HostCore::BoxAnswered(id) comes later.
-  virtual bool ShowBox(int /*id*/, std::string_view /*text*/, bool /*error*/) { return true; }
+  // event loop, or none drawn at all); otherwise HostCore::BoxAnswered(box.id) comes later.
+  virtual bool ShowBox(const BoxRequest& /*box*/) { return true; }
   // The system's open action on a document; what became of it (nothing drawn: it is taken).
   virtual DocumentOpening Open(std::string_view document) {
     return {.opened = true, .where = std::string(document)};

@@ -49,7 +49,7 @@ WindowLayout MakeLayout() {
   for (std::size_t n = 2 + buttons.size(); n < rows.size(); ++n) rows[n].top += footShift;
   return WindowLayout{
       .id = WindowId::TMainForm,
-      .caption = "Обучающая программа сортировок",
+      .caption = kProgramTitle,
       .clientWidth = 716,
       .clientHeight = 526 + footShift,
       .font = Font{.face = "MS Sans Serif", .pixelSize = 11},

@@ -21,10 +21,6 @@
 
 namespace {
 
-QString BoxTitle() {
-  return QGuiApplication::applicationDisplayName();
-}
-
 // The user's settings of the program, in the user's configuration folder.
 QSettings UserSettings() {
   return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("sortdemo"),
@@ -214,9 +210,12 @@ void QtHost::PaceChosen(TimerPace pace) {
   settings.setValue(kPaceKey, PaceName(pace));
 }
 
-bool QtHost::ShowBox(int, std::string_view text, bool error) {
-  QMessageBox box(error ? QMessageBox::Critical : QMessageBox::NoIcon, BoxTitle(), ToQString(text),
-                  QMessageBox::Ok);
+bool QtHost::ShowBox(const BoxRequest& request) {
+  // A box with a parent opens centred over it, as a dialog of that window.
+  QWidget* over = request.over ? WindowWidget(*request.over) : nullptr;
+  if (over != nullptr && !over->isVisible()) over = nullptr;
+  QMessageBox box(request.error ? QMessageBox::Critical : QMessageBox::NoIcon,
+                  ToQString(request.title), ToQString(request.text), QMessageBox::Ok, over);
   box.exec();
   return true;
 }

@@ -73,7 +73,7 @@ class QtHost final : public HostCore, private HostDisplay {
   void RunModal(WindowId dialog) override;
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;
-  bool ShowBox(int id, std::string_view text, bool error) override;
+  bool ShowBox(const BoxRequest& box) override;
   DocumentOpening Open(std::string_view document) override;
   void ShowChart(const GrowthChartRequest& request) override;
   void PaceChosen(TimerPace pace) override;

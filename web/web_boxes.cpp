@@ -1,15 +1,21 @@
 // Message and error boxes: elements in the page's message layer, answered by their OK later.
 #include "web/web_host.h"
 
-namespace {
-
-// The boxes show the program's name, as on the desktop.
-constexpr std::string_view kBoxTitle = "sortdemo";
-
-}  // namespace
-
-bool WebHost::ShowBox(int id, std::string_view text, bool error) {
-  boxes_.push_back({id, BuildMessageBox(kBoxTitle, text, id, error)});
+bool WebHost::ShowBox(const BoxRequest& request) {
+  val box = BuildMessageBox(request.title, request.text, request.id, request.error);
+  // Centred over the window it belongs to, as a desktop box over its parent; otherwise the
+  // style sheet centres it on the page.
+  if (request.over && IsRealized(*request.over)) {
+    val window = Built(*request.over).built.element;
+    if (!window["hidden"].as<bool>()) {
+      val rect = window.call<val>("getBoundingClientRect");
+      const double x = rect["left"].as<double>() + rect["width"].as<double>() / 2;
+      const double y = rect["top"].as<double>() + rect["height"].as<double>() / 2;
+      box["style"].set("left", std::to_string(static_cast<int>(x)) + "px");
+      box["style"].set("top", std::to_string(static_cast<int>(y)) + "px");
+    }
+  }
+  boxes_.push_back({request.id, box});
   UpdateBlocking();
   return false;
 }

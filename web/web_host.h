@@ -94,7 +94,7 @@ class WebHost final : public HostCore, private HostDisplay {
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;
   void PaceChosen(TimerPace pace) override;
   // (web_boxes.cpp: message boxes)
-  bool ShowBox(int id, std::string_view text, bool error) override;
+  bool ShowBox(const BoxRequest& box) override;
   // (web_chart_panel.cpp: the growth chart panel)
   void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;

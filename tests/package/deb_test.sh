@@ -12,7 +12,8 @@ set -u
 build_dir=$(cd "$1" && pwd)
 main_title="Обучающая программа сортировок"
 selection_title="Сортировка прямым выбором"
-box_title="sortdemo"  # a message box carries the application's name
+# A message box carries the program's name, as the main menu does, which is hidden meanwhile.
+box_title="$main_title"
 
 work=$(mktemp -d)
 xvfb_pid=""

@@ -58,8 +58,8 @@ class CoreFixture : public Window {
 // A display whose boxes wait for their OK and which can hold every window's input.
 class WaitingDisplay : public HostDisplay {
  public:
-  bool ShowBox(int id, std::string_view text, bool error) override {
-    shown.push_back({id, std::string(text), error});
+  bool ShowBox(const BoxRequest& box) override {
+    shown.push_back({box.id, std::string(box.text), box.error, std::string(box.title), box.over});
     return false;
   }
   bool HoldsInput() const override { return holding; }
@@ -68,6 +68,8 @@ class WaitingDisplay : public HostDisplay {
     int id;
     std::string text;
     bool error;
+    std::string title;
+    std::optional<WindowId> over;
   };
   std::vector<Box> shown;
   bool holding = false;
@@ -135,6 +137,18 @@ TEST_F(CoreTest, whileAnErrorBoxWaitsFurtherErrorsAreDroppedAndNoInputGetsThroug
   core.Click(WindowId::TForm1, "BFail");
   ASSERT_EQ(display.shown.size(), 3u);
   EXPECT_EQ(display.shown[2].text, "failed 3");
+}
+
+// A box is titled with the program's name and belongs to the window whose handler showed it; one
+// shown outside every handler belongs to none.
+TEST_F(CoreTest, aBoxIsTitledWithTheProgramsNameAndBelongsToTheWindowWhoseHandlerShowedIt) {
+  core.Click(WindowId::TForm1, "BFail");
+  core.ShowMessage("outside");
+  ASSERT_EQ(display.shown.size(), 2u);
+  for (const WaitingDisplay::Box& box : display.shown)
+    EXPECT_EQ(box.title, "Обучающая программа сортировок") << box.text;
+  EXPECT_EQ(display.shown[0].over, WindowId::TForm1);
+  EXPECT_EQ(display.shown[1].over, std::nullopt);
 }
 
 TEST_F(CoreTest, theGateRefusesInputWhileTheHostHoldsItOrTheControlIsDisabled) {
