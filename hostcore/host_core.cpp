@@ -58,6 +58,7 @@ void HostCore::Deliver(WindowId window, EventKind kind, std::string_view source,
   dispatching_.push_back(window);
   ReportingErrors([&] { Realized(window).window->Handle(kind, source, key); });
   dispatching_.pop_back();
+  KeepFocus();
 }
 
 void HostCore::ReportingErrors(const std::function<void()>& run) {
@@ -90,6 +91,7 @@ void HostCore::ShowBox(std::string text, bool error) {
 
 void HostCore::BoxAnswered(int id) {
   std::erase_if(waitingBoxes_, [id](const WaitingBox& box) { return box.id == id; });
+  KeepFocus();
 }
 
 const HostCore::WindowState& HostCore::Realized(WindowId window) const {
@@ -260,6 +262,7 @@ void HostCore::ShowWindow(WindowId window) {
   state.shown = true;
   state.controls.front().visible = true;
   display_->WindowShown(window);
+  KeepFocus();
 }
 
 void HostCore::HideWindow(WindowId window) {
@@ -269,6 +272,7 @@ void HostCore::HideWindow(WindowId window) {
   // A hidden dialog can no longer be answered, so it stops holding the other windows.
   std::erase(modal_, window);
   display_->WindowHidden(window);
+  KeepFocus();
 }
 
 void HostCore::CloseWindow(WindowId window) {

@@ -123,6 +123,13 @@ class HostCore : public WindowHost {
   std::optional<std::string> NextInTabOrder(WindowId window, std::string_view from,
                                             bool backward = false) const;
 
+  // The keyboard focus. Each window keeps the control that has it; the host says where the learner
+  // or the toolkit moved it, and the core moves it on when that control stops taking input.
+  std::optional<std::string> FocusOf(WindowId window) const;
+  // The learner moved the focus to this control (a click, Tab). Moves made while a handler runs
+  // are the core's to decide once it has run.
+  void FocusMoved(WindowId window, std::string_view control);
+
   // The outside world, as a scenario scripts it.
   void ScriptValues(WindowId window, std::span<const int> values);
 
@@ -173,6 +180,11 @@ class HostCore : public WindowHost {
     std::map<std::string, std::size_t, std::less<>> byName;
   };
 
+  // Once no handler runs: a shown window whose focused control no longer takes input gives the
+  // focus to the next control of its keyboard order that does (after the lost one, around); one
+  // with no focus gives it to the first. A window that takes no input now keeps its focus.
+  void KeepFocus();
+  std::optional<std::string> FocusAfter(WindowId window, std::string_view lost) const;
   // Enter or Escape pressed the window's default or cancel button, if it has one that takes input.
   void PressButtonOfRole(WindowId window, ButtonRole role);
   const WindowState& Realized(WindowId window) const;
@@ -205,7 +217,8 @@ class HostCore : public WindowHost {
   int nextBoxId_ = 1;
   std::deque<std::string> messages_;
   std::vector<std::string> opened_;
-  std::vector<WindowId> dispatching_;  // the windows whose handlers run, innermost last
+  std::vector<WindowId> dispatching_;      // the windows whose handlers run, innermost last
+  std::map<WindowId, std::string> focus_;  // the focused control of each window; "" none
   std::vector<GrowthChartRequest> growthCharts_;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

@@ -50,6 +50,8 @@ class HostDisplay {
   }
   // Opens the growth chart window (or brings it to the front) with the chart the request asks.
   virtual void ShowChart(const GrowthChartRequest&) {}
+  // The core moved the keyboard focus to this control.
+  virtual void FocusChanged(const Control&) {}
   // Whether something of the host's own (a chart panel over the page) holds every window's input.
   virtual bool HoldsInput() const { return false; }
   // The pace was chosen: a host remembers it for the next run.

@@ -48,6 +48,8 @@ ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
 void HostCore::Click(WindowId window, std::string_view control) {
   const ControlKind kind = InputKindOf(window, control, "cannot be clicked");
   if (!TakesInput(window, control)) return;
+  // A click gives the control the focus, as a toolkit's button takes it when pressed.
+  FocusMoved(window, control);
   // A mark that takes the click is set first, as a toolkit sets it before the click reaches the
   // window: a radio button becomes the checked one of its group, a mark of its own turns over.
   const Control clicked(window, std::string(control));
@@ -125,6 +127,7 @@ void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
 void HostCore::Key(WindowId window, std::string_view control, int code) {
   InputKindOf(window, control, "cannot have the keyboard focus");
   if (!TakesInput(window, control)) return;
+  FocusMoved(window, control);
   KeyDown(window, control, code);
   KeyUp(window, control, code);
 }
@@ -143,6 +146,7 @@ void HostCore::Type(WindowId window, std::string_view edit, std::string_view tex
   // Handlers run between the keys and may rewrite the field, so its text is read anew each time.
   const ControlRecord& record = OfKind(field, ControlKind::Edit, "an edit field");
   if (!TakesInput(window, edit)) return;
+  FocusMoved(window, edit);  // the learner types into the field that has the focus
   Deliver(window, EventKind::KeyDown, edit, keys::kDelete);
   if (!record.caption.empty()) EditChanged(window, edit, "");
   DeliverIfTakesInput(window, EventKind::KeyUp, edit, keys::kDelete);
@@ -228,4 +232,47 @@ std::optional<std::string> HostCore::NextInTabOrder(WindowId window, std::string
   if (here == order.end()) return backward ? order.back() : order.front();
   const std::ptrdiff_t at = here - order.begin();
   return order[static_cast<std::size_t>((at + (backward ? size - 1 : 1)) % size)];
+}
+
+std::optional<std::string> HostCore::FocusOf(WindowId window) const {
+  const auto found = focus_.find(window);
+  if (found == focus_.end() || found->second.empty()) return std::nullopt;
+  return found->second;
+}
+
+void HostCore::FocusMoved(WindowId window, std::string_view control) {
+  if (ended_ || !dispatching_.empty() || !IsRealized(window)) return;
+  const ControlRecord* record = Find(window, control);
+  if (record == nullptr || !TakesKeyboardFocus(record->kind) || !TakesInput(window, control))
+    return;
+  focus_[window] = std::string(control);
+}
+
+void HostCore::KeepFocus() {
+  if (ended_ || !dispatching_.empty()) return;
+  for (WindowId window : order_) {
+    if (!IsShown(window) || !TakesInput(window)) continue;
+    std::string& focused = focus_[window];
+    if (!focused.empty() && TakesInput(window, focused)) continue;
+    const std::optional<std::string> next = FocusAfter(window, focused);
+    if (!next) {
+      focused.clear();  // none takes input yet: the first one that does gets the focus
+      continue;
+    }
+    focused = *next;
+    display_->FocusChanged(Control(window, focused));
+  }
+}
+
+std::optional<std::string> HostCore::FocusAfter(WindowId window, std::string_view lost) const {
+  const std::vector<std::string> order = TabOrder(window);
+  if (order.empty()) return std::nullopt;
+  if (lost.empty()) return order.front();
+  // The first control after the lost one in the whole keyboard order that takes input now.
+  const std::vector<std::string_view> all = KeyboardOrder(Realized(window).window->Layout());
+  const auto at = std::ranges::find(all, lost);
+  if (at == all.end()) return order.front();
+  for (auto next = std::next(at); next != all.end(); ++next)
+    if (std::ranges::find(order, *next) != order.end()) return std::string(*next);
+  return order.front();
 }

@@ -1,5 +1,6 @@
 #include "qt/qt_host.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -68,6 +69,28 @@ QtHost::QtHost(QtHostOptions options)
       icon_(ProgramIcon()) {
   SetDisplay(this);
   InstallFocusFrameStyle();
+  // Where the learner (a click, Tab) or Qt itself moves the focus, the core learns of it.
+  if (QCoreApplication::instance() != nullptr) {
+    QObject::connect(qApp, &QApplication::focusChanged, router_.get(),
+                     [this](QWidget*, QWidget* now) { FocusFromToolkit(now); });
+  }
+}
+
+void QtHost::FocusFromToolkit(QWidget* now) {
+  if (now == nullptr || closing_ || Ended()) return;
+  for (const auto& [id, built] : built_) {
+    if (built->built.window.get() != now->window()) continue;
+    FocusMoved(id, now->objectName().toStdString());
+    return;
+  }
+}
+
+void QtHost::FocusChanged(const Control& control) {
+  if (closing_ || Ended() || !Built(control.window).contentsBuilt) return;
+  const auto& controls = Built(control.window).built.controls;
+  const auto found = controls.find(control.name);
+  if (found != controls.end() && found->second.widget != nullptr)
+    found->second.widget->setFocus(Qt::OtherFocusReason);
 }
 
 QtHost::~QtHost() {
@@ -255,6 +278,9 @@ void QtHost::WindowShown(WindowId window) {
   widget->show();
   widget->raise();
   widget->activateWindow();
+  // The focus the core keeps for the window, also when Qt would give it to the first control.
+  if (const std::optional<std::string> focus = FocusOf(window))
+    FocusChanged(Control(window, *focus));
 }
 
 void QtHost::WindowHidden(WindowId window) {

@@ -74,6 +74,8 @@ class QtHost final : public HostCore, private HostDisplay {
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;
   bool ShowBox(const BoxRequest& box) override;
+  void FocusChanged(const Control& control) override;
+  void FocusFromToolkit(QWidget* now);
   DocumentOpening Open(std::string_view document) override;
   void ShowChart(const GrowthChartRequest& request) override;
   void PaceChosen(TimerPace pace) override;

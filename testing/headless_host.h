@@ -58,6 +58,7 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
   std::optional<ControlRecord> Observe(WindowId window, std::string_view name) override;
   bool IsShown(WindowId window) const override { return HostCore::IsShown(window); }
   std::vector<std::string> KeyboardOrder(WindowId window) override { return TabOrder(window); }
+  std::optional<std::string> Focused(WindowId window) override { return FocusOf(window); }
   bool Ended() const override { return HostCore::Ended(); }
   std::optional<std::string> PendingMessage() override { return HostCore::PendingMessage(); }
   std::optional<std::string> TakeMessage() override { return HostCore::TakeMessage(); }

@@ -163,6 +163,12 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       }
       return;
     }
+    case Check::Focus: {
+      RequireWindow(command.window);
+      const std::string focused = host_->Focused(command.window).value_or("none");
+      if (focused != command.names.front()) throw ScenarioError(expected, "focus " + focused);
+      return;
+    }
     case Check::Message:
     case Check::AnyMessage: {
       const std::optional<std::string> shown = host_->TakeMessage();

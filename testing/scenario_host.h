@@ -61,6 +61,8 @@ class ScenarioHost {
   // The controls of the window that Tab moves through, in order, as the host's toolkit chains
   // them: those that take the keyboard focus now.
   virtual std::vector<std::string> KeyboardOrder(WindowId window) = 0;
+  // The control of the window that has the keyboard focus, as the host's toolkit shows it.
+  virtual std::optional<std::string> Focused(WindowId window) = 0;
   virtual bool Ended() const = 0;
   // Message boxes shown and not yet taken: the oldest one's text, and taking it.
   virtual std::optional<std::string> PendingMessage() = 0;

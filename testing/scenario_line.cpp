@@ -170,7 +170,7 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
     return;
   }
   command.window = in.Window();
-  const std::string name = in.Word("shown, hidden, A, taborder or a control name");
+  const std::string name = in.Word("shown, hidden, A, taborder, focus or a control name");
   if ((name == "shown" || name == "hidden") && in.Peek() == nullptr) {
     command.check = name == "shown" ? Check::WindowShown : Check::WindowHidden;
   } else if (name == "A") {
@@ -179,6 +179,10 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
   } else if (name == "taborder") {
     command.check = Check::KeyboardOrder;
     while (in.Peek() != nullptr) command.names.push_back(in.Word("a control name"));
+  } else if (name == "focus") {
+    // "expect W focus C", or "expect W focus none" when no control has it.
+    command.check = Check::Focus;
+    command.names.push_back(in.Word("a control name or none"));
   } else {
     command.name = name;
     ParseControlCheck(in, command);

@@ -80,6 +80,7 @@ enum class Check {
   Running,
   Opened,
   KeyboardOrder,
+  Focus,
 };
 
 // One command of a scenario file.

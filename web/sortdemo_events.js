@@ -178,6 +178,12 @@
     };
   }
   document.addEventListener('keydown', onKey('sortdemoKeyDown'));
+  // Where the learner moves the focus (a click, Tab), the program learns of it.
+  document.addEventListener('focusin', function (event) {
+    const element = controlOf(event.target);
+    if (!isWindowControl(element) || isMenu(element)) return;
+    Module['sortdemoFocus'](windowOf(element), element.dataset.name);
+  });
   document.addEventListener('keyup', onKey('sortdemoKeyUp'));
   document.addEventListener('keydown', function (event) {
     if (event.key === 'Escape') closeMenus(null);

@@ -247,3 +247,9 @@ void WebHost::ProgramEnded() {
   Page().ended.set("hidden", false);
   UpdateBlocking();
 }
+
+void WebHost::FocusChanged(const Control& control) {
+  val element = Element(control);
+  if (element.isUndefined() || element.isNull()) return;
+  element.call<void>("focus");
+}

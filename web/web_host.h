@@ -48,6 +48,7 @@ class WebHost final : public HostCore, private HostDisplay {
   void PageCloseBox(WindowId window);
   // `key` is the browser's name of the key (KeyboardEvent.key).
   void PageKeyDown(WindowId window, std::string_view control, std::string_view key);
+  void PageFocus(WindowId window, std::string_view control);
   void PageKeyUp(WindowId window, std::string_view control, std::string_view key);
   // The field's text after the learner changed it.
   void PageEditChanged(WindowId window, std::string_view edit, std::string_view text);
@@ -95,6 +96,7 @@ class WebHost final : public HostCore, private HostDisplay {
   void PaceChosen(TimerPace pace) override;
   // (web_boxes.cpp: message boxes)
   bool ShowBox(const BoxRequest& box) override;
+  void FocusChanged(const Control& control) override;
   // (web_chart_panel.cpp: the growth chart panel)
   void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;

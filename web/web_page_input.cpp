@@ -46,6 +46,10 @@ void WebHost::PageKeyDown(WindowId window, std::string_view control, std::string
   ReportingErrors([&] { KeyDown(window, control, KeyCodeOfName(key)); });
 }
 
+void WebHost::PageFocus(WindowId window, std::string_view control) {
+  ReportingErrors([&] { FocusMoved(window, control); });
+}
+
 void WebHost::PageKeyUp(WindowId window, std::string_view control, std::string_view key) {
   ReportingErrors([&] { KeyUp(window, control, KeyCodeOfName(key)); });
 }
@@ -86,6 +90,10 @@ void MenuFromPage(int window, const std::string& item) {
 
 void KeyDownFromPage(int window, const std::string& name, const std::string& key) {
   ToWindow(window, [&](WebHost& host, WindowId id) { host.PageKeyDown(id, name, key); });
+}
+
+void FocusFromPage(int window, const std::string& name) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageFocus(id, name); });
 }
 
 void KeyUpFromPage(int window, const std::string& name, const std::string& key) {
@@ -141,6 +149,7 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoMenu", &MenuFromPage);
   emscripten::function("sortdemoKeyDown", &KeyDownFromPage);
   emscripten::function("sortdemoKeyUp", &KeyUpFromPage);
+  emscripten::function("sortdemoFocus", &FocusFromPage);
   emscripten::function("sortdemoEditChanged", &EditChangedFromPage);
   emscripten::function("sortdemoCloseBox", &CloseBoxFromPage);
   emscripten::function("sortdemoMessageAnswered", &MessageAnsweredFromPage);

@@ -315,6 +315,19 @@ std::vector<std::string> WebScenarioHost::KeyboardOrder(WindowId window) {
   return names;
 }
 
+// The page's active element, when it is a control of this window.
+std::optional<std::string> WebScenarioHost::Focused(WindowId window) {
+  AnswerMessages();
+  val active = val::global("document")["activeElement"];
+  if (active.isNull() || active.isUndefined()) return std::nullopt;
+  val named = active.call<val>("closest", std::string("[data-name]"));
+  if (named.isNull()) return std::nullopt;
+  if (!host_.Element(Control::Self(window)).call<bool>("contains", named)) return std::nullopt;
+  const std::string name = named["dataset"]["name"].as<std::string>();
+  if (name == WindowName(window)) return std::nullopt;
+  return name;
+}
+
 bool WebScenarioHost::Ended() const {
   val notice = val::global("document").call<val>("getElementById", std::string("ended"));
   return !notice["hidden"].as<bool>();

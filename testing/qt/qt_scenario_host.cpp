@@ -260,6 +260,17 @@ std::vector<std::string> QtScenarioHost::KeyboardOrder(WindowId window) {
   return order;
 }
 
+// The window's own focus widget: the one that has the focus while the window is active.
+std::optional<std::string> QtScenarioHost::Focused(WindowId window) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  QCoreApplication::processEvents();
+  const QWidget* focused = top->focusWidget();
+  if (focused == nullptr || focused == top || !focused->isVisible() || !focused->isEnabled())
+    return std::nullopt;
+  return focused->objectName().toStdString();
+}
+
 std::optional<std::string> QtScenarioHost::PendingMessage() {
   if (messages_.empty()) return std::nullopt;
   return messages_.front();

@@ -50,6 +50,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   std::optional<ControlRecord> Observe(WindowId window, std::string_view name) override;
   bool IsShown(WindowId window) const override;
   std::vector<std::string> KeyboardOrder(WindowId window) override;
+  std::optional<std::string> Focused(WindowId window) override;
   bool Ended() const override;
   std::optional<std::string> PendingMessage() override;
   std::optional<std::string> TakeMessage() override;

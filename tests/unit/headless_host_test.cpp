@@ -522,7 +522,9 @@ TEST(ScenarioLine, rejectsAMalformedLineSayingWhatItExpectedAndFound) {
       {"expect TForm1 BBegin left x", "expected a number of pixels, found x"},
       {"expect message text", "expected a quoted message text, found text"},
       {"expect TForm1 A 1 2 x", "expected a whole number, found x"},
-      {"expect TForm1", "expected shown, hidden, A, taborder or a control name, found end of line"},
+      {"expect TForm1",
+       "expected shown, hidden, A, taborder, focus or a control name, found end of line"},
+      {"expect TForm1 focus", "expected a control name or none, found end of line"},
   };
   for (const Malformed& c : cases) {
     try {
