@@ -16,7 +16,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { serveFolder, launchBrowser } from './page.mjs';
+import { serveFolder, launchBrowser, installFaceMatching } from './page.mjs';
 
 const [folder, runsText = '5', linkText = '0'] = process.argv.slice(2);
 if (!folder) {
@@ -68,31 +68,17 @@ fs.writeFileSync(path.join(minimalFolder, 'tiny.wasm'), kTinyModule);
 
 // Watches, from the page's first script on, every frame until the window is readable; the
 // moment is the frame after the one in which it first was (that frame has been drawn by then).
-// A text is ready when every web font face the browser draws its characters with has loaded:
-// the faces of its first family, of the nearest style and weight, whose unicode-range holds them.
+// A text is ready when every web font face the browser draws its characters with has loaded
+// (window.sortdemoFaces, page.mjs).
 function watchReadable(selector) {
-  const inRange = (face, code) => face.unicodeRange.split(',').some((part) => {
-    const [low, high = low] = part.trim().replace(/^U\+/i, '').split('-');
-    return code >= parseInt(low, 16) && code <= parseInt(high, 16);
-  });
-  const facesFor = (style) => {
-    const family = style.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
-    let faces = [...document.fonts].filter((face) => face.family.replace(/"/g, '') === family);
-    const italic = style.fontStyle !== 'normal';
-    const sameStyle = faces.filter((face) => (face.style !== 'normal') === italic);
-    if (sameStyle.length > 0) faces = sameStyle;
-    const bold = Number(style.fontWeight) >= 600;
-    const isBold = (face) => face.weight === 'bold' || Number(face.weight) >= 600;
-    const sameWeight = faces.filter((face) => isBold(face) === bold);
-    return sameWeight.length > 0 ? sameWeight : faces;
-  };
   const textIsReady = (root) => {
+    const { inRange, facesFor } = window.sortdemoFaces;
     const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const text = node.textContent.trim();
       const parent = node.parentElement;
       if (!text || !parent || !parent.checkVisibility()) continue;
-      const faces = facesFor(getComputedStyle(parent));
+      const faces = facesFor([...document.fonts], getComputedStyle(parent));
       for (const character of text) {
         const code = character.codePointAt(0);
         if (faces.some((face) => inRange(face, code) && face.status !== 'loaded')) return false;
@@ -124,6 +110,7 @@ async function measure(browser, address, selector) {
       uploadThroughput: bytesPerSecond,
     });
   }
+  await page.evaluateOnNewDocument(installFaceMatching);
   await page.evaluateOnNewDocument(`(${watchReadable})(${JSON.stringify(selector)})`);
   await page.goto(address, { waitUntil: 'domcontentloaded' });
   await page.waitForFunction(() => window.sortdemoReadableAt !== undefined, { timeout: 60000 });
