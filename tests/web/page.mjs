@@ -30,8 +30,8 @@ export async function launchBrowser() {
 // browser draws text of the computed style `style` with: its first family, the nearest style and
 // weight. inRange(face, code) says whether the face's unicode-range holds the character.
 export function installFaceMatching() {
-  const inRange = (face, code) => (face.unicodeRange || 'U+0-10FFFF').split(',').some((part) => {
-    const [low, high = low] = part.trim().replace(/^U\+/i, '').split('-');
+  const inRange = (face, code) => (face.unicodeRange || 'U+0-10FFFF').split(',').some((piece) => {
+    const [low, high = low] = piece.trim().replace(/^U\+/i, '').split('-');
     return code >= parseInt(low, 16) && code <= parseInt(high, 16);
   });
   const facesFor = (faces, style) => {

@@ -61,7 +61,7 @@ def source_characters(paths):
 
 def ranges_of(codes):
     """Sorted code points as "U+41-5A, U+61" ranges."""
-    parts = []
+    ranges = []
     codes = sorted(codes)
     start = previous = None
     for code in codes + [None]:
@@ -69,9 +69,9 @@ def ranges_of(codes):
             previous = code
             continue
         if start is not None:
-            parts.append(f"U+{start:X}" if start == previous else f"U+{start:X}-{previous:X}")
+            ranges.append(f"U+{start:X}" if start == previous else f"U+{start:X}-{previous:X}")
         start = previous = code
-    return ", ".join(parts)
+    return ", ".join(ranges)
 
 
 def describe(font):
@@ -79,7 +79,7 @@ def describe(font):
     names = font["name"]
     family = names.getDebugName(16) or names.getDebugName(1)
     bold = font["OS/2"].usWeightClass >= 600
-    italic = bool(font["OS/2"].fsSelection & 1) or font["head"].macStyle & 2 != 0
+    italic = bool(font["OS/2"].fsSelection & 1) or bool(font["head"].macStyle & 2)
     return family, bold, italic
 
 
