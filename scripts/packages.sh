@@ -12,9 +12,11 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt
 # Also: the install and package checks (validators, dpkg-shlibdeps, lintian).
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
   desktop-file-utils appstream dpkg-dev lintian x11-utils libxcb1-dev)
-# The web version: Debian's emscripten builds it, the stand-in faces ship beside the page, and
-# its tests drive Debian's Chromium, headless, from node.
-WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35 fonts-comfortaa)
+# The web version: Debian's emscripten builds it, the stand-in faces ship beside the page cut
+# down to the program's characters as WOFF2 (fonttools with brotli), and its tests drive Debian's
+# Chromium, headless, from node.
+WEB_PACKAGES=(cmake ninja-build emscripten fonts-liberation2 fonts-urw-base35 fonts-comfortaa
+  python3 python3-fonttools python3-brotli)
 WEB_TEST_PACKAGES=(chromium)
 
 # Node and npm: a machine with a node of its own (not Debian's package) keeps it; otherwise

@@ -236,12 +236,39 @@
     }
   };
 
-  // Pictures the program will show, fetched ahead; a missing one is known before it is needed.
-  Module['sortdemoPreload'] = function (paths) {
-    for (const path of paths) {
-      const image = new Image();
-      image.onerror = function () { Module['sortdemoPictureMissing'](path); };
-      image.src = path;
+  // The faces and texts the shown windows draw, as the browser's font loading takes them.
+  function shownTexts() {
+    const texts = [];
+    for (const window of document.querySelectorAll('.window:not([hidden])')) {
+      const walker = document.createTreeWalker(window, NodeFilter.SHOW_TEXT);
+      for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+        const text = node.textContent.trim();
+        const parent = node.parentElement;
+        if (text && parent && parent.checkVisibility()) {
+          texts.push({ font: getComputedStyle(parent).font, text: text });
+        }
+      }
     }
+    return texts;
+  }
+
+  // The shown windows count as shown (the performance mark `name`) once the faces of their texts
+  // have arrived and a frame has been drawn with them; then the page fetches the other faces, so
+  // that the next window opens with its own. A face that fails to arrive leaves its text in the
+  // browser's own face, as it would be drawn.
+  Module['sortdemoMarkWhenReadable'] = function (name) {
+    const loads = shownTexts().map(function (shown) {
+      return document.fonts.load(shown.font, shown.text).catch(function () { return []; });
+    });
+    Promise.all(loads).then(function () {
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () {
+          performance.mark(name);
+          for (const face of document.fonts) {
+            if (face.status === 'unloaded') face.load().catch(function () {});
+          }
+        });
+      });
+    });
   };
 })();

@@ -55,32 +55,67 @@ WebHost::~WebHost() {
   page.messages.set("hidden", true);
 }
 
+// A window's elements are built when it is first shown or its elements are first asked for, from
+// its layout and then its records as they stand: start-up realizes every window, and the page
+// builds only the main menu's before it shows it.
 WebHost::WebWindow& WebHost::Built(WindowId window) {
-  const auto found = windows_.find(window);
-  if (found == windows_.end()) {
-    throw std::logic_error(std::string(WindowName(window)) + " has no elements");
+  if (const auto found = windows_.find(window); found != windows_.end()) return found->second;
+  const Window* realized = WindowOf(window);
+  if (realized == nullptr) {
+    throw std::logic_error(std::string(WindowName(window)) + " has not been realized");
   }
-  return found->second;
+  WebWindow& built =
+      windows_.emplace(window, WebWindow{.built = BuildWindowElement(realized->Layout())})
+          .first->second;
+  Page().desktop.call<void>("appendChild", built.built.element);
+  // The markup shows the layout; what the records changed since is shown as the change itself.
+  const WindowLayout& layout = realized->Layout();
+  for (const ControlRecord& record : RecordsOf(window)) {
+    const Control control(window, record.name);
+    if (control.IsWindow()) {
+      if (record.caption != layout.caption) ControlChanged(control, record, Property::Caption);
+      if (record.left != layout.left) ControlChanged(control, record, Property::Left);
+      if (record.top != layout.top) ControlChanged(control, record, Property::Top);
+      continue;
+    }
+    const LayoutRow* row = record.row;
+    if (row == nullptr) continue;
+    const std::pair<bool, Property> changes[] = {
+        {record.caption != row->caption && row->caption != "-", Property::Caption},
+        {record.enabled != row->enabled, Property::Enabled},
+        {record.visible != row->visible, Property::Visible},
+        {record.left != row->left, Property::Left},
+        {record.top != row->top, Property::Top},
+        {record.picture.has_value(), Property::Picture},
+        {record.color != row->color, Property::Color},
+        {record.checked != row->checked, Property::Checked}};
+    for (const auto& [changed, property] : changes) {
+      if (changed) ControlChanged(control, record, property);
+    }
+  }
+  built.built.element.set("inert", !TakesInput(window));
+  return built;
 }
 
 void WebHost::WindowRealized(const Window& window) {
-  WebWindow built{.built = BuildWindowElement(window.Layout())};
-  Page().desktop.call<void>("appendChild", built.built.element);
-  windows_.insert_or_assign(window.Id(), std::move(built));
+  // Realized anew: the elements are built again from the new records when next needed.
+  if (const auto found = windows_.find(window.Id()); found != windows_.end()) {
+    found->second.built.element.call<void>("remove");
+    windows_.erase(found);
+  }
 }
 
 val WebHost::Element(const Control& control) const {
-  const auto window = windows_.find(control.window);
-  if (window == windows_.end()) {
-    throw std::logic_error(std::string(WindowName(control.window)) + " has not been realized");
-  }
-  if (control.IsWindow()) return window->second.built.element;
-  const auto found = window->second.built.elements.find(control.name);
-  return found == window->second.built.elements.end() ? val::undefined() : found->second;
+  const WebWindow& window = const_cast<WebHost*>(this)->Built(control.window);
+  if (control.IsWindow()) return window.built.element;
+  const auto found = window.built.elements.find(control.name);
+  return found == window.built.elements.end() ? val::undefined() : found->second;
 }
 
 void WebHost::ControlChanged(const Control& control, const ControlRecord& record,
                              Property property) {
+  // A window not built yet shows its records when it is.
+  if (!windows_.contains(control.window)) return;
   val element = Element(control);
   // Timers have no element.
   if (element.isUndefined()) return;
@@ -149,7 +184,7 @@ void WebHost::UpdateTabStops(WindowId window) {
 }
 
 void WebHost::ShowRecordedInput(WindowId window) {
-  if (!IsRealized(window)) return;
+  if (!windows_.contains(window)) return;
   for (const ControlRecord& record : RecordsOf(window)) {
     if (ShowsMark(record.kind)) {
       val input = MarkInput(Element(Control(window, record.name)));
@@ -179,6 +214,8 @@ void WebHost::WindowShown(WindowId window) {
 }
 
 void WebHost::WindowHidden(WindowId window) {
+  // A window never built has nothing to hide.
+  if (!windows_.contains(window)) return;
   val element = Built(window).built.element;
   element.set("hidden", true);
   element["classList"].call<void>("remove", std::string("modal"));

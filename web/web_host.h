@@ -60,9 +60,10 @@ class WebHost final : public HostCore, private HostDisplay {
   void ChartScaleInput(bool logarithmic);
   void ChartNotSaved(const std::string& file);
 
-  // A picture box's file failed to load after its path was set: an error box.
+  // A picture box's file failed to load after its path was set: an error box. The page fetches
+  // a picture when a picture box first shows it, so this is how a missing one becomes known.
   void PictureFailed(const std::string& path);
-  // A picture the page preloaded turned out to be missing: loading it raises at once.
+  // A picture known to be missing: showing it again raises at once.
   void MarkPictureMissing(const std::string& path);
   void ForgetMissingPictures();
 
@@ -104,6 +105,7 @@ class WebHost final : public HostCore, private HostDisplay {
 
   // Where Active() is kept (web_page_input.cpp, which the page's bindings need linked in).
   static WebHost*& ActiveSlot();
+  // The window's elements, built on first use (from its layout, then its records).
   WebWindow& Built(WindowId window);
   // The page shows what the records say: a radio button's mark and an edit field's text, after
   // input that the browser may have applied before the gate dropped it.

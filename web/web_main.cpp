@@ -2,32 +2,20 @@
 
 #include <emscripten/val.h>
 
-#include "board/element_picture.h"
+#include <string>
+
 #include "program/program.h"
 #include "web/web_host.h"
-
-namespace {
-
-constexpr int kLargestElementValue = 50;
-
-// The tile pictures, fetched while the learner reads the main menu.
-void PreloadPictures() {
-  emscripten::val paths = emscripten::val::array();
-  for (int value = 1; value <= kLargestElementValue; ++value) {
-    paths.call<void>("push", ElementPicturePath(value));
-  }
-  emscripten::val::module_property("sortdemoPreload")(paths);
-}
-
-}  // namespace
 
 int main() {
   // The windows live as long as the page; the runtime stays after main returns.
   static WebHost host;
   static Program program(host);
   StartUp(program, host);
-  // The moment the main menu window is shown, for the benchmark (tests/web/bench.mjs).
-  emscripten::val::global("performance").call<void>("mark", std::string("sortdemo-main-window"));
-  PreloadPictures();
+  // The main menu counts as shown once its text can be drawn: the faces it uses have arrived and
+  // a frame has been drawn with them (the page's "sortdemo-main-window" mark, for the benchmark
+  // tests/web/bench.mjs). The other faces are fetched after that; tile pictures when a picture
+  // box first shows them.
+  emscripten::val::module_property("sortdemoMarkWhenReadable")(std::string("sortdemo-main-window"));
   return 0;
 }

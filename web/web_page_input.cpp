@@ -128,10 +128,6 @@ void PictureFailedFromPage(const std::string& path) {
   if (WebHost* host = WebHost::Active()) host->PictureFailed(path);
 }
 
-void PictureMissingFromPage(const std::string& path) {
-  if (WebHost* host = WebHost::Active()) host->MarkPictureMissing(path);
-}
-
 // The faces the page must ship (web/fonts/fonts.css), for the smoke test to compare.
 val StandInFacesForPage() {
   val faces = val::array();
@@ -157,6 +153,5 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoChartClose", &ChartCloseFromPage);
   emscripten::function("sortdemoChartScale", &ChartScaleFromPage);
   emscripten::function("sortdemoChartNotSaved", &ChartNotSavedFromPage);
-  emscripten::function("sortdemoPictureMissing", &PictureMissingFromPage);
   emscripten::function("sortdemoStandInFaces", &StandInFacesForPage);
 }

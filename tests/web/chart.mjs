@@ -6,11 +6,12 @@
 // logarithmic and labelled as on the desktop, the check box turns them linear, "Сохранить..."
 // offers a PNG and an SVG file that download whole, the close box gives the window back. A
 // large N is found point by point: the panel shows the points as they come and closing it
-// stops the rest; the next request draws only its own points.
+// stops the rest; the next request draws only its own points. Every character shown was in the
+// face it was drawn with.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { serveFolder, launchBrowser, openPage } from './page.mjs';
+import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
 
 const buildFolder = process.argv[2];
 if (!buildFolder) {
@@ -194,6 +195,8 @@ try {
   check(smallSizes.at(-1) === 50 && smallSizes.every((n) => n <= 50),
         `the chart of 50 shows sizes ${smallSizes.join(' ')}`);
   check(errors.length === 0, 'the page reported errors:\n' + errors.join('\n'));
+  const outside = await charactersOutsideFaces(page);
+  check(outside.length === 0, 'characters shown outside their faces:\n' + outside.join('\n'));
   console.log(`web chart: ${sizes.length} sizes, both charts, both scales, PNG and SVG saved, ` +
               `closing at the first of 25 points stopped the rest`);
 } catch (error) {

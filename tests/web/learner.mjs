@@ -7,8 +7,8 @@
 // whose picture the server lacks gives the desktop's message and the window goes on; "Помощь"
 // opens the help page in a new tab; the
 // comparison window counts 4950 comparisons of straight selection for 100 elements; "Выход"
-// ends the program on the page.
-import { serveFolder, launchBrowser, openPage } from './page.mjs';
+// ends the program on the page. Every character shown was in the face it was drawn with.
+import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
 
 const buildFolder = process.argv[2];
 if (!buildFolder) {
@@ -171,6 +171,8 @@ try {
   check(notice.includes('Программа завершена'), 'the page does not say that the program ended');
   const unexpected = errors.filter((error) => !error.includes('/Images/7.jpg'));
   check(unexpected.length === 0, 'the page reported errors:\n' + unexpected.join('\n'));
+  const outside = await charactersOutsideFaces(page);
+  check(outside.length === 0, 'characters shown outside their faces:\n' + outside.join('\n'));
   console.log(`web learner: sorted in ${clicks} clicks, comparison and end as expected`);
 } catch (error) {
   failed = true;

@@ -25,10 +25,126 @@ export async function launchBrowser() {
   return { browser, close };
 }
 
+// The browser's choice of web font faces, run in the page (window.sortdemoFaces): of the faces
+// `faces` (each with family, weight, style and unicodeRange as a FontFace has them), those the
+// browser draws text of the computed style `style` with: its first family, the nearest style and
+// weight. inRange(face, code) says whether the face's unicode-range holds the character.
+export function installFaceMatching() {
+  const inRange = (face, code) => (face.unicodeRange || 'U+0-10FFFF').split(',').some((piece) => {
+    const [low, high = low] = piece.trim().replace(/^U\+/i, '').split('-');
+    return code >= parseInt(low, 16) && code <= parseInt(high, 16);
+  });
+  const facesFor = (faces, style) => {
+    const family = style.fontFamily.split(',')[0].trim().replace(/^["']|["']$/g, '');
+    let found = faces.filter((face) => face.family.replace(/["']/g, '') === family);
+    const italic = style.fontStyle !== 'normal';
+    const sameStyle = found.filter((face) => (face.style !== 'normal') === italic);
+    if (sameStyle.length > 0) found = sameStyle;
+    const bold = Number(style.fontWeight) >= 600 || style.fontWeight === 'bold';
+    const isBold = (face) => face.weight === 'bold' || Number(face.weight) >= 600;
+    const sameWeight = found.filter((face) => isBold(face) === bold);
+    return sameWeight.length > 0 ? sameWeight : found;
+  };
+  // The page's @font-face rules as faces, each with the file it is fetched from.
+  const declaredFaces = () => {
+    const faces = [];
+    for (const sheet of document.styleSheets) {
+      for (const rule of sheet.cssRules) {
+        if (!(rule instanceof CSSFontFaceRule)) continue;
+        const value = (name, otherwise) => rule.style.getPropertyValue(name) || otherwise;
+        faces.push({
+          family: value('font-family', ''), weight: value('font-weight', 'normal'),
+          style: value('font-style', 'normal'), unicodeRange: value('unicode-range', ''),
+          file: new URL(/url\("?([^")]+)"?\)/.exec(value('src', ''))[1], sheet.href).href,
+        });
+      }
+    }
+    return faces;
+  };
+  window.sortdemoFaces = { inRange, facesFor, declaredFaces };
+}
+
+// Records, from the page's first script on, every text the program puts into its windows and
+// message boxes with the font it is drawn in (window.sortdemoTextsSeen: family, weight and style
+// -> each character -> the controls that showed it). The close box's cross is the page's own
+// and drawn in the browser's face.
+function recordTexts() {
+  const seen = new Map();
+  window.sortdemoTextsSeen = seen;
+  const note = (text, element) => {
+    if (!element || !element.closest('.window, #messages') || element.closest('.closebox')) return;
+    const characters = text.replace(/\s/g, '');
+    if (!characters) return;
+    // An element already gone from the page (a window of a finished scenario) has no computed
+    // style; the font its control's layout gave it stays in its style attribute.
+    let style = element.isConnected ? getComputedStyle(element) : null;
+    if (style === null) {
+      for (let place = element; place && style === null; place = place.parentElement) {
+        if (place.style && place.style.fontFamily) style = place.style;
+      }
+      if (style === null) return;
+    }
+    const key = JSON.stringify([style.fontFamily, style.fontWeight, style.fontStyle]);
+    if (!seen.has(key)) seen.set(key, new Map());
+    const shownBy = seen.get(key);
+    const control = element.closest('[data-name], .message-box');
+    const name = control ? control.dataset.name || 'a message box' : element.className;
+    for (const character of characters) {
+      if (!shownBy.has(character)) shownBy.set(character, new Set());
+      shownBy.get(character).add(name);
+    }
+  };
+  const visit = (node, parent) => {
+    if (node.nodeType === Node.TEXT_NODE) {
+      note(node.textContent, node.parentElement || parent);
+      return;
+    }
+    if (node.nodeType !== Node.ELEMENT_NODE) return;
+    const walker = document.createTreeWalker(node, NodeFilter.SHOW_TEXT);
+    for (let text = walker.nextNode(); text; text = walker.nextNode()) {
+      note(text.textContent, text.parentElement);
+    }
+  };
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.type === 'characterData') visit(record.target, null);
+      for (const node of record.addedNodes) visit(node, record.target);
+    }
+  }).observe(document, { childList: true, subtree: true, characterData: true });
+}
+
+// Prepares a tab before it opens the page: face matching and the record of the texts shown.
+export async function watchPage(page) {
+  await page.evaluateOnNewDocument(installFaceMatching);
+  await page.evaluateOnNewDocument(recordTexts);
+}
+
+// The characters the program has shown so far that no face of the page it was drawn with holds
+// (so the browser drew them in a face of its own), one line each with the font and the controls
+// that showed it; empty when every one was in its face's cut-down set.
+export async function charactersOutsideFaces(page) {
+  return page.evaluate(() => {
+    const faces = window.sortdemoFaces.declaredFaces();
+    const outside = [];
+    for (const [key, shownBy] of window.sortdemoTextsSeen) {
+      const [fontFamily, fontWeight, fontStyle] = JSON.parse(key);
+      const drawnWith = window.sortdemoFaces.facesFor(faces, { fontFamily, fontWeight, fontStyle });
+      for (const [character, controls] of shownBy) {
+        const code = character.codePointAt(0);
+        if (drawnWith.some((face) => window.sortdemoFaces.inRange(face, code))) continue;
+        outside.push(`${fontFamily} ${fontWeight} ${fontStyle}: "${character}" ` +
+                     `(U+${code.toString(16).toUpperCase()}) in ${[...controls].join(', ')}`);
+      }
+    }
+    return outside;
+  });
+}
+
 // A new tab of the size the windows need; the page's errors are collected in `errors`.
 export async function openPage(browser, address) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  await watchPage(page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => {

@@ -1,9 +1,11 @@
 // Runs scenario files in headless Chromium, on the web host of the scenario page:
 //   node tests/web/scenarios.mjs BUILD_WEB/scenario-page FILE...
 // The page's own scenario runner reads each file and acts on the page; this prints its report
-// and its closing line ("N passed, N failed") and exits with its status.
+// and its closing line ("N passed, N failed") and exits with its status. It fails as well when a
+// character the scenarios made the page show is missing from the face it was drawn with (the
+// faces are cut down to the program's characters).
 import fs from 'node:fs';
-import { serveFolder, launchBrowser, openPage } from './page.mjs';
+import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
 
 const [pageFolder, ...files] = process.argv.slice(2);
 if (!pageFolder || files.length === 0) {
@@ -30,6 +32,11 @@ try {
   }, names);
   process.stdout.write(result.report);
   status = result.status;
+  const outside = await charactersOutsideFaces(page);
+  if (outside.length > 0) {
+    console.error('characters shown outside their faces:\n' + outside.join('\n'));
+    status = 1;
+  }
   if (errors.length > 0) {
     console.error('the page reported errors:\n' + errors.join('\n'));
     status = 1;

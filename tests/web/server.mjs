@@ -13,6 +13,7 @@ const kTypes = {
   '.png': 'image/png',
   '.ttf': 'font/ttf',
   '.otf': 'font/otf',
+  '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
 };
 
