@@ -203,14 +203,10 @@ void WebHost::WindowShown(WindowId window) {
   RaiseWindow(shown.built.element);
   shown.built.element.set("hidden", false);
   UpdateBlocking();
-  if (shown.shownBefore) return;
-  shown.shownBefore = true;
-  // The first control of the core's Tab order that takes input has the focus. Focusing lays the
-  // page out at once; the first frame need not wait for that.
-  const std::vector<std::string> order = TabOrder(window);
-  if (!order.empty()) {
-    val::module_property("sortdemoFocusSoon")(Element(Control(window, order.front())));
-  }
+  // The focus the core keeps for the window, which a hidden element lost; a window shown for the
+  // first time is given its focus by the core next.
+  if (const std::optional<std::string> focus = FocusOf(window))
+    FocusChanged(Control(window, *focus));
 }
 
 void WebHost::WindowHidden(WindowId window) {
@@ -286,6 +282,7 @@ void WebHost::ProgramEnded() {
 }
 
 void WebHost::FocusChanged(const Control& control) {
+  if (!windows_.contains(control.window)) return;
   val element = Element(control);
   if (element.isUndefined() || element.isNull()) return;
   element.call<void>("focus");

@@ -73,7 +73,6 @@ class WebHost final : public HostCore, private HostDisplay {
  private:
   struct WebWindow {
     WebBuiltWindow built;
-    bool shownBefore = false;
   };
   // A running timer's interval of the browser's clock.
   struct Clock {
