@@ -96,3 +96,9 @@ GrowthAxes GrowthChartAxes(const std::vector<std::int32_t>& sizes,
   if (logarithmic) return {1, right * 1.2, std::max(0.5, low / 2), high * 2};
   return {0, right, 0, high * 1.05};
 }
+
+std::string GrowthChartTitle(const GrowthChartRequest& request) {
+  std::string title = GrowthChartTexts::kCaption;
+  if (!request.inputName.empty()) title += " — " + request.inputName;
+  return title;
+}

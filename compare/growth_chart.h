@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "board/control.h"
@@ -73,12 +74,15 @@ struct GrowthChartLook {
   static constexpr const char* kSaveName = "growth";
 };
 
+// The chart window's title: what it shows and for which input ("… — случайный").
+std::string GrowthChartTitle(const GrowthChartRequest& request);
+
 // The chart window's texts.
 struct GrowthChartTexts {
   static constexpr const char* kCaption = "Рост числа операций с ростом N";
   static constexpr const char* kComparisonsTitle = "Сравнения";
   static constexpr const char* kPermutationsTitle = "Перестановки";
-  static constexpr const char* kSizeAxis = "Число элементов n";
+  static constexpr const char* kSizeAxis = "Число элементов N";
   static constexpr const char* kComparisonsAxis = "Число сравнений";
   static constexpr const char* kPermutationsAxis = "Число перестановок";
   static constexpr const char* kQuadraticGuide = "n(n−1)/2";

@@ -21,4 +21,5 @@ struct GrowthChartRequest {
   InputKind kind = InputKind::Random;
   std::uint32_t seed = 0;
   std::array<std::string, 3> methodNames;  // the window's rows, in their order
+  std::string inputName;                   // the kind of input as the window names it
 };

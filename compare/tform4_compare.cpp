@@ -115,6 +115,12 @@ void TForm4::BPlotClick() {
   const char* rows[] = {"Label3", "Label4", "Label5"};
   for (std::size_t m = 0; m < request.methodNames.size(); ++m)
     request.methodNames[m] = std::string(Layout().Find(rows[m])->caption);
+  const std::pair<InputKind, const char*> kinds[] = {{InputKind::Random, "RRandom"},
+                                                     {InputKind::Ascending, "RAscending"},
+                                                     {InputKind::Descending, "RDescending"},
+                                                     {InputKind::NearlySorted, "RNearlySorted"}};
+  for (const auto& [kind, radio] : kinds)
+    if (kind == kind_) request.inputName = std::string(Layout().Find(radio)->caption);
   view_.ShowGrowthChart(request);
 }
 

@@ -318,6 +318,7 @@ int HostCore::RandomInt(WindowId window, int from, int to) {
 
 void HostCore::ShowGrowthChart(const GrowthChartRequest& request) {
   growthCharts_.push_back(request);
+  if (!dispatching_.empty()) chartOwner_ = dispatching_.back();
   display_->ShowChart(request);
 }
 

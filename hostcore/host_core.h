@@ -156,6 +156,8 @@ class HostCore : public WindowHost {
   const std::vector<std::string>& OpenedDocuments() const { return opened_; }
   // The growth charts asked for, oldest first.
   const std::vector<GrowthChartRequest>& GrowthCharts() const { return growthCharts_; }
+  // The window whose growth chart is open: the chart hides and shows again with it.
+  std::optional<WindowId> ChartOwner() const { return chartOwner_; }
   // Shortcuts for tests of the logic: the path of the picture shown ("" when none), and the
   // control's own visibility.
   std::string Picture(const Control& control) const;
@@ -219,6 +221,7 @@ class HostCore : public WindowHost {
   std::vector<std::string> opened_;
   std::vector<WindowId> dispatching_;      // the windows whose handlers run, innermost last
   std::map<WindowId, std::string> focus_;  // the focused control of each window; "" none
+  std::optional<WindowId> chartOwner_;     // the window that asked for the growth chart last
   std::vector<GrowthChartRequest> growthCharts_;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;

@@ -4,11 +4,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -45,7 +47,12 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen, bool m
 QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::Window) {
   setObjectName("TPlot");
   setWindowTitle(Texts::kCaption);
-  resize(1400, 640);  // wide enough for the legends to show the methods' names whole
+  // Wide enough for the legends to show the methods' names whole, but never beyond the screen's
+  // room for windows: a smaller screen gets a smaller window, which the learner can resize.
+  QSize size(1400, 640);
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 40));
+  resize(size);
 
   charts_ = new QWidget(this);
   charts_->setObjectName("Charts");
@@ -82,7 +89,10 @@ QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axi
   Panel panel;
   panel.chart = new QChart;
   panel.chart->setTitle(title);
-  panel.chart->legend()->setAlignment(Qt::AlignBottom);
+  // One entry a line beside the chart, so every method's name shows whole, each with a marker
+  // drawn as its line is: the two grey guides differ by their dashes.
+  panel.chart->legend()->setAlignment(Qt::AlignRight);
+  panel.chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
   QFont titleFont = panel.chart->titleFont();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
   titleFont.setBold(true);
@@ -99,7 +109,7 @@ QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axi
   panel.view = new QChartView(panel.chart, this);
   panel.view->setObjectName(name);
   panel.view->setRenderHint(QPainter::Antialiasing);
-  panel.view->setMinimumSize(420, 360);
+  panel.view->setMinimumSize(320, 240);
   return panel;
 }
 
@@ -122,6 +132,7 @@ void QtGrowthChart::Start(const GrowthChartRequest& request) {
     }
   }
   ApplyScale();
+  setWindowTitle(QString::fromStdString(GrowthChartTitle(request)));
   show();
   raise();
   activateWindow();

@@ -278,6 +278,10 @@ void QtHost::WindowShown(WindowId window) {
   widget->show();
   widget->raise();
   widget->activateWindow();
+  if (growthChart_ && ChartOwner() == window && chartHiddenWithOwner_) {
+    chartHiddenWithOwner_ = false;
+    growthChart_->show();
+  }
   // The focus the core keeps for the window, also when Qt would give it to the first control.
   if (const std::optional<std::string> focus = FocusOf(window))
     FocusChanged(Control(window, *focus));
@@ -285,6 +289,11 @@ void QtHost::WindowShown(WindowId window) {
 
 void QtHost::WindowHidden(WindowId window) {
   Built(window).built.window->hide();
+  // The chart goes with the window that asked for it, and comes back with it.
+  if (growthChart_ && ChartOwner() == window) {
+    chartHiddenWithOwner_ = growthChart_->isVisible();
+    growthChart_->hide();
+  }
 }
 
 void QtHost::ProgramEnded() {

@@ -102,6 +102,7 @@ class QtHost final : public HostCore, private HostDisplay {
   std::map<std::string, QPixmap, std::less<>> pictures_;  // the pictures last read, by path
   std::vector<QEventLoop*> modalLoops_;
   std::unique_ptr<QtGrowthChartWindow> growthChart_;
+  bool chartHiddenWithOwner_ = false;   // hidden because its window was
   std::unique_ptr<QTimer> lateBuilds_;  // builds the hidden windows after the first paint
   QIcon icon_;                          // every window's, made once
   bool closing_ = false;                // the host is going away: no more input

@@ -1,6 +1,8 @@
 // Message and error boxes: elements in the page's message layer, answered by their OK later.
 #include "web/web_host.h"
 
+using emscripten::val;
+
 bool WebHost::ShowBox(const BoxRequest& request) {
   val box = BuildMessageBox(request.title, request.text, request.id, request.error);
   // Centred over the window it belongs to, as a desktop box over its parent; otherwise the

@@ -38,6 +38,9 @@ void WebGrowthChart::Start(const GrowthChartRequest& request) {
   if (slice_ != 0) emscripten_clear_timeout(slice_);
   slice_ = 0;
   request_ = request;
+  const std::string title = GrowthChartTitle(request);
+  element_.call<val>("querySelector", std::string(".titlebar .title")).set("textContent", title);
+  element_.call<void>("setAttribute", std::string("aria-label"), title);
   sizes_ = GrowthSizes(request.maxN);
   points_.clear();
   // The scale stays as the learner left it, as in the desktop's window.

@@ -17,6 +17,7 @@
 
 #include "compare/growth_chart.h"
 #include "fixture_window.h"
+#include "program/program.h"
 #include "qt/qt_growth_chart_window.h"
 #include "qt/qt_host.h"
 
@@ -27,7 +28,8 @@ GrowthChartRequest Request(std::int32_t maxN, InputKind kind) {
       .maxN = maxN,
       .kind = kind,
       .seed = 5,
-      .methodNames = {"1. Метод прямого выбора", "2. Метод бинарных вставок", "3. Метод Шелла"}};
+      .methodNames = {"1. Метод прямого выбора", "2. Метод бинарных вставок", "3. Метод Шелла"},
+      .inputName = "случайный"};
 }
 
 std::unique_ptr<QtHost> HostWithChartModule(const std::filesystem::path& module) {
@@ -64,7 +66,10 @@ class GrowthChartWindowTest : public QObject {
     host_->ShowGrowthChart(Request(100, InputKind::Random));
     QVERIFY(Chart() != nullptr);
     QCOMPARE(Chart()->objectName(), QString("TPlot"));
-    QCOMPARE(Chart()->windowTitle(), QString("Рост числа операций с ростом N"));
+    QCOMPARE(Chart()->windowTitle(), QString("Рост числа операций с ростом N — случайный"));
+    // Within the screen's room for windows, whatever its size.
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(Chart()->width() <= room.width() && Chart()->height() <= room.height());
     QVERIFY(Chart()->isWindow());
     QVERIFY(Chart()->isVisible());
     QVERIFY(!Chart()->windowIcon().isNull());
@@ -76,6 +81,9 @@ class GrowthChartWindowTest : public QObject {
       auto* view = Chart()->findChild<QChartView*>(name);
       QVERIFY2(view != nullptr, name);
       QVERIFY(view->chart()->legend()->isVisible());
+      // One entry a line, each drawn as its line is: the guides tell apart by their dashes.
+      QCOMPARE(view->chart()->legend()->alignment(), Qt::AlignRight);
+      QCOMPARE(view->chart()->legend()->markerShape(), QLegend::MarkerShapeFromSeries);
       const QList<QLineSeries*> lines = LinesOf(view);
       QCOMPARE(lines.size(), 5);
       QCOMPARE(lines[0]->name(), QString("1. Метод прямого выбора"));
@@ -96,7 +104,7 @@ class GrowthChartWindowTest : public QObject {
         QVERIFY(!axis->titleText().isEmpty());
       }
       QCOMPARE(view->chart()->axes(Qt::Horizontal).front()->titleText(),
-               QString("Число элементов n"));
+               QString("Число элементов N"));
     }
     // The selection line reads n(n-1)/2 at the last size.
     auto* comparisons = Chart()->findChild<QChartView*>("ChartComparisons");
@@ -109,6 +117,23 @@ class GrowthChartWindowTest : public QObject {
     logScale->setChecked(false);
     for (QAbstractAxis* axis : comparisons->chart()->axes())
       QVERIFY(qobject_cast<QValueAxis*>(axis) != nullptr);
+  }
+
+  // The chart belongs to the window that asked for it: hidden with it, shown again with it.
+  void theChartHidesAndComesBackWithTheComparisonWindow() {
+    Program program(*host_);
+    StartUp(program, *host_);
+    host_->Click(WindowId::TMainForm, "BitBtn1");
+    QVERIFY(host_->IsShown(WindowId::TForm4));
+    host_->Type(WindowId::TForm4, "Edit1", "200");
+    host_->Click(WindowId::TForm4, "BPlot");
+    QVERIFY(Chart() != nullptr && Chart()->isVisible());
+    QVERIFY(Chart()->windowTitle().endsWith(QString("— случайный")));
+    host_->Click(WindowId::TForm4, "BQuit");
+    QVERIFY(!Chart()->isVisible());
+    host_->Click(WindowId::TMainForm, "BitBtn1");
+    QVERIFY(Chart()->isVisible());
+    QVERIFY(Finished());
   }
 
   void aNewRequestEndsTheComputationOfTheFormer() {

@@ -151,7 +151,7 @@ TEST(GrowthChartSvg, labelsTheAxesAsTheDesktopDoesOnBothScales) {
   const std::string logChart = ChartOf(GrowthChartSvg(logarithmic), "ChartComparisons");
   // The sizes reach 120 and the counts 2·4950: powers of ten, the counts in "%.0e".
   EXPECT_EQ(LabelsOf(logChart, "size"),
-            (std::vector<std::string>{"1", "10", "100", "Число элементов n"}));
+            (std::vector<std::string>{"1", "10", "100", "Число элементов N"}));
   EXPECT_EQ(LabelsOf(logChart, "count"),
             (std::vector<std::string>{"1e+00", "1e+01", "1e+02", "1e+03", "Число сравнений"}));
 
@@ -159,7 +159,7 @@ TEST(GrowthChartSvg, labelsTheAxesAsTheDesktopDoesOnBothScales) {
   const std::string linearChart = ChartOf(GrowthChartSvg(linear), "ChartPermutations");
   EXPECT_NE(linearChart.find("data-scale=\"linear\""), std::string::npos);
   EXPECT_EQ(LabelsOf(linearChart, "size"),
-            (std::vector<std::string>{"0", "25", "50", "75", "100", "Число элементов n"}));
+            (std::vector<std::string>{"0", "25", "50", "75", "100", "Число элементов N"}));
   const std::vector<std::string> counts = LabelsOf(linearChart, "count");
   ASSERT_EQ(counts.size(), 6u);
   EXPECT_EQ(counts.front(), "0");

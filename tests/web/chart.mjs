@@ -121,7 +121,7 @@ try {
   // Logarithmic axes, labelled as on the desktop.
   const labels = (axis) => page.$$eval(`#TPlot g.chart[data-name="ChartComparisons"] .axis.${axis} text`,
     (all) => all.map((e) => e.textContent));
-  check((await labels('size')).join(' ') === '1 10 100 Число элементов n',
+  check((await labels('size')).join(' ') === '1 10 100 Число элементов N',
         `size axis ${(await labels('size')).join(' ')}`);
   check((await labels('count')).join(' ') === '1e+00 1e+01 1e+02 1e+03 Число сравнений',
         `count axis ${(await labels('count')).join(' ')}`);
@@ -135,7 +135,7 @@ try {
   await page.click('#TPlot [data-name="CLogScale"]');
   const scales = await page.$$eval('#TPlot g.chart', (all) => all.map((e) => e.dataset.scale));
   check(scales.join(' ') === 'linear linear', `scales after the check box: ${scales.join(' ')}`);
-  check((await labels('size')).join(' ') === '0 25 50 75 100 Число элементов n',
+  check((await labels('size')).join(' ') === '0 25 50 75 100 Число элементов N',
         `linear size axis ${(await labels('size')).join(' ')}`);
 
   // Saving both kinds of file.
