@@ -325,6 +325,9 @@ std::optional<std::string> WebScenarioHost::Focused(WindowId window) {
   if (!host_.Element(Control::Self(window)).call<bool>("contains", named)) return std::nullopt;
   const std::string name = named["dataset"]["name"].as<std::string>();
   if (name == WindowName(window)) return std::nullopt;
+  // A disabled control may stay the page's active element, but it has no focus a key can use.
+  if (!Reachable(named) || named.call<bool>("hasAttribute", std::string("disabled")))
+    return std::nullopt;
   return name;
 }
 

@@ -77,7 +77,8 @@ try {
 
   await page.click('#TForm4 [data-name="BPlot"]');
   await page.waitForSelector('#TPlot:not([hidden])');
-  check(await page.$eval('#TPlot .title', (e) => e.textContent) === 'Рост числа операций с ростом N',
+  check(await page.$eval('#TPlot .title', (e) => e.textContent) ===
+            'Рост числа операций с ростом N — упорядоченный',
         'the chart panel has another title');
   check(await page.$eval('#TForm4', (e) => e.inert), 'the comparison window takes input behind the chart');
   check(await page.$eval('#modal-backdrop', (e) => !e.hidden), 'no backdrop behind the chart');
