@@ -89,8 +89,14 @@ void QtHost::FocusChanged(const Control& control) {
   if (closing_ || Ended() || !Built(control.window).contentsBuilt) return;
   const auto& controls = Built(control.window).built.controls;
   const auto found = controls.find(control.name);
-  if (found != controls.end() && found->second.widget != nullptr)
-    found->second.widget->setFocus(Qt::OtherFocusReason);
+  if (found == controls.end() || found->second.widget == nullptr) return;
+  QWidget* widget = found->second.widget;
+  widget->setFocus(Qt::OtherFocusReason);
+  // A window that gets the focus back after a dialog closed is the one the keys go to again.
+  QWidget* window = widget->window();
+  if (window->isVisible() && !window->isActiveWindow() &&
+      QApplication::activeModalWidget() == nullptr)
+    window->activateWindow();
 }
 
 QtHost::~QtHost() {
