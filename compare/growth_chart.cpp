@@ -102,3 +102,49 @@ std::string GrowthChartTitle(const GrowthChartRequest& request) {
   if (!request.inputName.empty()) title += " — " + request.inputName;
   return title;
 }
+
+double GrowthLinearTickStep(double low, double high) {
+  const double span = high - low;
+  if (!(span > 0)) return 1;
+  // The smallest round step that leaves at most five intervals.
+  const double power = std::pow(10.0, std::floor(std::log10(span / 5)));
+  for (double factor : {1.0, 2.0, 2.5, 5.0, 10.0})
+    if (span / (factor * power) <= 5 + 1e-9) return factor * power;
+  return 10 * power;
+}
+
+std::vector<double> GrowthLinearTicks(double low, double high) {
+  std::vector<double> ticks;
+  if (!(low < high)) return ticks;
+  const double step = GrowthLinearTickStep(low, high);
+  for (double k = std::ceil(low / step - 1e-9); k * step <= high * (1 + 1e-12) + 1e-12; ++k)
+    ticks.push_back(k * step == 0 ? 0.0 : k * step);
+  return ticks;
+}
+
+int GrowthTickDecimals(double step) {
+  int decimals = 0;
+  while (decimals < 6 && std::abs(step - std::round(step)) > 1e-9 * std::max(1.0, step)) {
+    step *= 10;
+    ++decimals;
+  }
+  return decimals;
+}
+
+std::string GrowthTickLabel(double value, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  const long long scaled = std::llround(std::abs(value) * scale);
+  const long long whole = scaled / static_cast<long long>(scale);
+  std::string digits = std::to_string(whole);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += "\u00A0";
+    grouped += digits[i];
+  }
+  if (decimals > 0) {
+    std::string fraction = std::to_string(scaled % static_cast<long long>(scale));
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    grouped += "," + fraction;
+  }
+  return (value < 0 && scaled != 0 ? "-" : "") + grouped;
+}

@@ -62,17 +62,23 @@ struct GrowthChartLook {
   // The methods' lines in the order of the window's rows, and the guides in grey.
   static constexpr Rgb kMethodColors[3] = {{0, 90, 200}, {210, 60, 30}, {30, 150, 60}};
   static constexpr Rgb kGuideColor{110, 110, 110};
-  // The axes' labels as printf formats: sizes and counts, on logarithmic and on linear axes.
-  static constexpr const char* kLogSizeLabels = "%g";
-  static constexpr const char* kLogCountLabels = "%.0e";
-  static constexpr const char* kLinearSizeLabels = "%d";
-  static constexpr const char* kLinearCountLabels = "%.3g";
-  // Minor ticks between two powers of ten; ticks along a linear axis, both ends included.
+  // Minor ticks between two powers of ten. The major ticks are round: the powers of ten on a
+  // logarithmic axis, GrowthLinearTickStep apart on a linear one, labelled by GrowthTickLabel.
   static constexpr int kLogMinorTicks = 8;
-  static constexpr int kLinearTicks = 5;
   // The file a saved chart is offered under.
   static constexpr const char* kSaveName = "growth";
 };
+
+// The step between the round ticks of a linear axis over [low, high]: 1, 2, 2.5 or 5 times a
+// power of ten, so that four to six ticks fall on the axis.
+double GrowthLinearTickStep(double low, double high);
+// The ticks of a linear axis: the multiples of the step within [low, high].
+std::vector<double> GrowthLinearTicks(double low, double high);
+// How many decimals the ticks of a step need (0 for whole steps).
+int GrowthTickDecimals(double step);
+// A tick's label as Russian writes numbers: in full, the thousands grouped by a no-break space
+// ("100 000"), a fraction after a decimal comma ("2,5").
+std::string GrowthTickLabel(double value, int decimals = 0);
 
 // The chart window's title: what it shows and for which input ("… — случайный").
 std::string GrowthChartTitle(const GrowthChartRequest& request);

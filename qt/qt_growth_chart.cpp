@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -89,6 +90,8 @@ QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axi
   Panel panel;
   panel.chart = new QChart;
   panel.chart->setTitle(title);
+  panel.chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  panel.chart->setLocalizeNumbers(true);
   // One entry a line beside the chart, so every method's name shows whole, each with a marker
   // drawn as its line is: the two grey guides differ by their dashes.
   panel.chart->legend()->setAlignment(Qt::AlignRight);
@@ -186,30 +189,32 @@ void QtGrowthChart::ApplyScale() {
     }
     QAbstractAxis* horizontal = nullptr;
     QAbstractAxis* vertical = nullptr;
+    // Round ticks written in full, the thousands grouped as Russian writes them (the chart's
+    // numbers follow its Russian locale): powers of ten, or round steps on a linear axis.
+    const auto logAxis = [](double low, double high) {
+      auto* axis = new QLogValueAxis;
+      axis->setBase(10);
+      axis->setLabelFormat("%.0f");
+      axis->setMinorTickCount(Look::kLogMinorTicks);
+      axis->setRange(low, high);
+      return axis;
+    };
+    const auto linearAxis = [](double low, double high) {
+      auto* axis = new QValueAxis;
+      const double step = GrowthLinearTickStep(low, high);
+      axis->setTickType(QValueAxis::TicksDynamic);
+      axis->setTickAnchor(0);
+      axis->setTickInterval(step);
+      axis->setLabelFormat(QString("%.%1f").arg(GrowthTickDecimals(step)));
+      axis->setRange(low, high);
+      return axis;
+    };
     if (logarithmic) {
-      auto* x = new QLogValueAxis;
-      x->setBase(10);
-      x->setLabelFormat(Look::kLogSizeLabels);
-      x->setMinorTickCount(Look::kLogMinorTicks);
-      x->setRange(span.sizeMin, span.sizeMax);
-      auto* y = new QLogValueAxis;
-      y->setBase(10);
-      y->setLabelFormat(Look::kLogCountLabels);
-      y->setMinorTickCount(Look::kLogMinorTicks);
-      y->setRange(span.countMin, span.countMax);
-      horizontal = x;
-      vertical = y;
+      horizontal = logAxis(span.sizeMin, span.sizeMax);
+      vertical = logAxis(span.countMin, span.countMax);
     } else {
-      auto* x = new QValueAxis;
-      x->setLabelFormat(Look::kLinearSizeLabels);
-      x->setTickCount(Look::kLinearTicks);
-      x->setRange(span.sizeMin, span.sizeMax);
-      auto* y = new QValueAxis;
-      y->setLabelFormat(Look::kLinearCountLabels);
-      y->setTickCount(Look::kLinearTicks);
-      y->setRange(span.countMin, span.countMax);
-      horizontal = x;
-      vertical = y;
+      horizontal = linearAxis(span.sizeMin, span.sizeMax);
+      vertical = linearAxis(span.countMin, span.countMax);
     }
     horizontal->setTitleText(Texts::kSizeAxis);
     vertical->setTitleText(panel.chart->property("valueTitle").toString());

@@ -90,8 +90,14 @@ std::string Axes(const Frame& frame, const char* countTitle) {
   std::string svg;
   const AxisTicks sizes = TicksOf(frame.axes.sizeMin, frame.axes.sizeMax, frame.logarithmic);
   const AxisTicks counts = TicksOf(frame.axes.countMin, frame.axes.countMax, frame.logarithmic);
-  const char* sizeFormat = frame.logarithmic ? Look::kLogSizeLabels : Look::kLinearSizeLabels;
-  const char* countFormat = frame.logarithmic ? Look::kLogCountLabels : Look::kLinearCountLabels;
+  // Round ticks in full, as on the desktop: a power of ten below one keeps its decimals.
+  const auto label = [&](const AxisTicks& ticks, double value) {
+    const int decimals = frame.logarithmic ? GrowthTickDecimals(value)
+                         : ticks.major.size() > 1
+                             ? GrowthTickDecimals(ticks.major[1] - ticks.major[0])
+                             : 0;
+    return GrowthTickLabel(value, decimals);
+  };
   // One set of grid lines: upright ones at the sizes, level ones at the counts.
   const auto gridLines = [&](const std::vector<double>& atSizes,
                              const std::vector<double>& atCounts) {
@@ -115,12 +121,12 @@ std::string Axes(const Frame& frame, const char* countTitle) {
          "\" fill=\"none\" stroke=\"rgb(120,120,120)\"/>";
   svg += "<g class=\"axis size\" font-size=\"12\">";
   for (double n : sizes.major)
-    svg += Text(frame.X(n), kPlotBottom + 17, "middle", "", AxisLabel(sizeFormat, n));
+    svg += Text(frame.X(n), kPlotBottom + 17, "middle", "", label(sizes, n));
   svg += Text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 40, "middle",
               " class=\"axis-title\" font-size=\"13\"", Texts::kSizeAxis);
   svg += "</g><g class=\"axis count\" font-size=\"12\">";
   for (double count : counts.major)
-    svg += Text(kPlotLeft - 6, frame.Y(count) + 4, "end", "", AxisLabel(countFormat, count));
+    svg += Text(kPlotLeft - 6, frame.Y(count) + 4, "end", "", label(counts, count));
   const double middle = (kPlotTop + kPlotBottom) / 2;
   svg += Text(
       22, middle, "middle",
@@ -225,23 +231,11 @@ std::string Panel(const GrowthChartPicture& picture, GrowthCount count, const ch
 
 }  // namespace
 
-std::string AxisLabel(const char* format, double value) {
-  char text[64];
-  const std::string_view pattern(format);
-  if (!pattern.empty() && pattern.back() == 'd') {
-    std::snprintf(text, sizeof text, format, static_cast<int>(std::lround(value)));
-  } else {
-    std::snprintf(text, sizeof text, format, value);
-  }
-  return text;
-}
-
 AxisTicks TicksOf(double low, double high, bool logarithmic) {
   AxisTicks ticks;
   if (!(low < high)) return ticks;
   if (!logarithmic) {
-    const int count = GrowthChartLook::kLinearTicks;
-    for (int i = 0; i < count; ++i) ticks.major.push_back(low + (high - low) * i / (count - 1));
+    ticks.major = GrowthLinearTicks(low, high);
     return ticks;
   }
   // A little slack, so that a power of ten at an end of the axis is not lost to rounding.

@@ -114,9 +114,21 @@ class GrowthChartWindowTest : public QObject {
     QVERIFY(logScale != nullptr);
     QVERIFY(logScale->isChecked());
     QCOMPARE(logScale->text(), QString("Логарифмическая шкала"));
-    logScale->setChecked(false);
+    // Round ticks written in full, thousands grouped: the chart's numbers are Russian.
+    QVERIFY(comparisons->chart()->localizeNumbers());
+    QCOMPARE(comparisons->chart()->locale().toString(100000.0, 'f', 0),
+             QString("100") + QChar(0x00A0) + "000");
     for (QAbstractAxis* axis : comparisons->chart()->axes())
-      QVERIFY(qobject_cast<QValueAxis*>(axis) != nullptr);
+      QCOMPARE(static_cast<QLogValueAxis*>(axis)->labelFormat(), QString("%.0f"));
+    logScale->setChecked(false);
+    for (QAbstractAxis* axis : comparisons->chart()->axes()) {
+      auto* linear = qobject_cast<QValueAxis*>(axis);
+      QVERIFY(linear != nullptr);
+      QCOMPARE(linear->tickType(), QValueAxis::TicksDynamic);
+      QCOMPARE(linear->tickAnchor(), 0.0);
+      QCOMPARE(linear->tickInterval(), GrowthLinearTickStep(linear->min(), linear->max()));
+      QVERIFY(linear->max() / linear->tickInterval() <= 6);
+    }
   }
 
   // The chart belongs to the window that asked for it: hidden with it, shown again with it.

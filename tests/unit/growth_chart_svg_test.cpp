@@ -149,23 +149,20 @@ TEST(GrowthChartSvg, placesPointsOnLogarithmicAxesAndZeroCountsBelowThePlot) {
 TEST(GrowthChartSvg, labelsTheAxesAsTheDesktopDoesOnBothScales) {
   const GrowthChartPicture logarithmic = Picture(GrowthSizes(100).size(), true);
   const std::string logChart = ChartOf(GrowthChartSvg(logarithmic), "ChartComparisons");
-  // The sizes reach 120 and the counts 2·4950: powers of ten, the counts in "%.0e".
+  // The sizes reach 120 and the counts 2·4950: powers of ten, written in full.
   EXPECT_EQ(LabelsOf(logChart, "size"),
             (std::vector<std::string>{"1", "10", "100", "Число элементов N"}));
   EXPECT_EQ(LabelsOf(logChart, "count"),
-            (std::vector<std::string>{"1e+00", "1e+01", "1e+02", "1e+03", "Число сравнений"}));
+            (std::vector<std::string>{"1", "10", "100", "1\u00A0000", "Число сравнений"}));
 
   const GrowthChartPicture linear = Picture(GrowthSizes(100).size(), false);
   const std::string linearChart = ChartOf(GrowthChartSvg(linear), "ChartPermutations");
   EXPECT_NE(linearChart.find("data-scale=\"linear\""), std::string::npos);
+  // Round steps: 20 elements, and 2 000 of the counts that reach 1.05 times 4950.
   EXPECT_EQ(LabelsOf(linearChart, "size"),
-            (std::vector<std::string>{"0", "25", "50", "75", "100", "Число элементов N"}));
-  const std::vector<std::string> counts = LabelsOf(linearChart, "count");
-  ASSERT_EQ(counts.size(), 6u);
-  EXPECT_EQ(counts.front(), "0");
-  // The top is 1.05 times the highest line, the quadratic guide's 4950.
-  EXPECT_EQ(counts[4], AxisLabel("%.3g", 4950 * 1.05));
-  EXPECT_EQ(counts.back(), "Число перестановок");
+            (std::vector<std::string>{"0", "20", "40", "60", "80", "100", "Число элементов N"}));
+  EXPECT_EQ(LabelsOf(linearChart, "count"),
+            (std::vector<std::string>{"0", "2\u00A0000", "4\u00A0000", "Число перестановок"}));
   // Titles of the charts, and the picture's own title.
   const std::string svg = GrowthChartSvg(linear);
   EXPECT_NE(svg.find(">Сравнения</text>"), std::string::npos);
@@ -183,9 +180,6 @@ TEST(GrowthChartSvg, ticksArePowersOfTenWithEightStepsBetweenOrEvenlySpaced) {
   EXPECT_EQ(TicksOf(1, 1000, true).major, (std::vector<double>{1, 10, 100, 1000}));
   EXPECT_EQ(TicksOf(0, 8, false).major, (std::vector<double>{0, 2, 4, 6, 8}));
   EXPECT_TRUE(TicksOf(5, 5, true).major.empty());
-  EXPECT_EQ(AxisLabel("%d", 24.6), "25");
-  EXPECT_EQ(AxisLabel("%.0e", 1000), "1e+03");
-  EXPECT_EQ(AxisLabel("%g", 10000), "10000");
 }
 
 TEST(GrowthChartSvg, thePanelOffersTheDesktopsControlsAndFiles) {

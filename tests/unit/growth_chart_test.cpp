@@ -164,3 +164,30 @@ TEST(GrowthChart, theComparisonWindowAsksForTheChartOfItsCountAndKind) {
 }
 
 }  // namespace
+
+// Tick labels as a school learner reads numbers: round, in full, thousands grouped.
+TEST(GrowthChart, ticksAreRoundAndWrittenInFullWithGroupedDigits) {
+  struct Step {
+    double low, high, step;
+  };
+  for (const Step& c : {Step{0, 100, 20}, Step{0, 8, 2}, Step{0, 5197.5, 2000},
+                        Step{0, 1, 0.2}, Step{2, 32000, 10000}, Step{0, 12.5, 2.5}}) {
+    EXPECT_DOUBLE_EQ(GrowthLinearTickStep(c.low, c.high), c.step) << c.low << ".." << c.high;
+    const std::vector<double> ticks = GrowthLinearTicks(c.low, c.high);
+    EXPECT_GE(ticks.size(), 3u) << c.high;
+    EXPECT_LE(ticks.size(), 6u) << c.high;
+    for (double tick : ticks) {
+      EXPECT_GE(tick, c.low);
+      EXPECT_LE(tick, c.high);
+      EXPECT_NEAR(std::remainder(tick, c.step), 0, 1e-9) << tick;
+    }
+  }
+  const std::string nbsp = "\u00A0";
+  EXPECT_EQ(GrowthTickLabel(0), "0");
+  EXPECT_EQ(GrowthTickLabel(999), "999");
+  EXPECT_EQ(GrowthTickLabel(100000), "100" + nbsp + "000");
+  EXPECT_EQ(GrowthTickLabel(1000000), "1" + nbsp + "000" + nbsp + "000");
+  EXPECT_EQ(GrowthTickLabel(2.5, GrowthTickDecimals(2.5)), "2,5");
+  EXPECT_EQ(GrowthTickLabel(0.2, GrowthTickDecimals(0.2)), "0,2");
+  EXPECT_EQ(GrowthTickDecimals(2000), 0);
+}
