@@ -119,12 +119,12 @@ try {
   check(atN(comparisons[2]) === windowCounts.shell[0] && atN(permutations[2]) === windowCounts.shell[1],
         `Shell at 100: ${atN(comparisons[2])}/${atN(permutations[2])}, window ${windowCounts.shell}`);
 
-  // Logarithmic axes, labelled as on the desktop.
+  // Logarithmic axes, labelled as on the desktop: round ticks in full, thousands grouped.
   const labels = (axis) => page.$$eval(`#TPlot g.chart[data-name="ChartComparisons"] .axis.${axis} text`,
     (all) => all.map((e) => e.textContent));
   check((await labels('size')).join(' ') === '1 10 100 Число элементов N',
         `size axis ${(await labels('size')).join(' ')}`);
-  check((await labels('count')).join(' ') === '1e+00 1e+01 1e+02 1e+03 Число сравнений',
+  check((await labels('count')).join(' ') === '1 10 100 1\u00a0000 Число сравнений',
         `count axis ${(await labels('count')).join(' ')}`);
 
   // A click behind the panel reaches nothing.
@@ -136,7 +136,7 @@ try {
   await page.click('#TPlot [data-name="CLogScale"]');
   const scales = await page.$$eval('#TPlot g.chart', (all) => all.map((e) => e.dataset.scale));
   check(scales.join(' ') === 'linear linear', `scales after the check box: ${scales.join(' ')}`);
-  check((await labels('size')).join(' ') === '0 25 50 75 100 Число элементов N',
+  check((await labels('size')).join(' ') === '0 20 40 60 80 100 Число элементов N',
         `linear size axis ${(await labels('size')).join(' ')}`);
 
   // Saving both kinds of file.
