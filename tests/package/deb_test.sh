@@ -145,7 +145,8 @@ poll 100 is_shown "$main_title" || fail "\"<- Назад \" did not bring back '
 # The comparison window: "Сравнение эффективности" is 521 x 41 at 88, 400 of the main menu window;
 # in its own window the field "N = " is 89 x 47 at 296, 104 and "График роста" 209 x 49 at 528, 104.
 comparison_title="Сравнение эффективности алгоритмов сортировок"
-chart_title="Рост числа операций с ростом N"
+# The chart's title names the input the comparison window gives it, random at first.
+chart_title="Рост числа операций с ростом N — случайный"
 click_in "$(shown "$main_title")" 348 420
 poll 100 is_shown "$comparison_title" || fail "'$comparison_title' did not open"
 comparison=$(shown "$comparison_title")
