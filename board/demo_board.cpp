@@ -87,12 +87,20 @@ void DemoBoard::PlaceLRight(int b) {
   if (params_.rightBracket) PlaceMarker("LRight", "}", *params_.rightBracket, b);
 }
 
+std::vector<std::string_view> DemoBoard::MarkerNames() const {
+  std::vector<std::string_view> names = {"LabelKrug", "LabelKrugK"};
+  if (params_.leftBracket) names.push_back("LLeft");
+  if (params_.rightBracket) names.push_back("LRight");
+  return names;
+}
+
 void DemoBoard::ShowInImageMin(int value, int k) {
   if (params_.minCaption == MinCaption::None) return;
-  if (params_.minCaption == MinCaption::Tight)
-    view_.SetCaption(Named("LabelMax"), "A[" + std::to_string(k) + "]");
-  if (params_.minCaption == MinCaption::Spaced)
-    view_.SetCaption(Named("LabelMid"), "A[ " + std::to_string(k) + " ]");
+  if (const std::optional<std::string_view> label = IndexLabelName()) {
+    const std::string index = std::to_string(k);
+    view_.SetCaption(Named(*label), params_.minCaption == MinCaption::Tight ? "A[" + index + "]"
+                                                                            : "A[ " + index + " ]");
+  }
   const std::string path = ElementPicturePath(value);
   if (!path.empty()) view_.LoadPicture(Named("ImageMin"), path);
 }
@@ -204,10 +212,7 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
 
 void DemoBoard::ClearLeftovers() {
   SetComment(params_.commentInLayout);
-  view_.SetCaption(Named("LabelKrug"), "");
-  view_.SetCaption(Named("LabelKrugK"), "");
-  if (params_.leftBracket) view_.SetCaption(Named("LLeft"), "");
-  if (params_.rightBracket) view_.SetCaption(Named("LRight"), "");
+  for (std::string_view marker : MarkerNames()) view_.SetCaption(Named(marker), "");
   if (params_.minCaption == MinCaption::None) return;
   view_.ClearPicture(Named("ImageMin"));
   if (const std::optional<std::string_view> label = IndexLabelName())

@@ -87,6 +87,8 @@ class DemoBoard {
   void PlaceLabelKrugK(int a);
   void PlaceLLeft(int a);
   void PlaceLRight(int b);
+  // The markers and range brackets this board shows.
+  std::vector<std::string_view> MarkerNames() const;
   void ShowInImageMin(int value, int k);
   void CountComparison();
   void CountExchange();

@@ -225,9 +225,8 @@ bool DemoWindow::AskFirst(EventKind kind, std::string_view source) {
 
 void DemoWindow::ShowMarkersOfStep(std::string_view button) {
   ControlRecords before;
-  for (const std::string_view name : {"LabelKrug", "LabelKrugK", "LLeft", "LRight"}) {
-    if (Layout().Find(name) != nullptr) before.emplace(name, recorder.RecordedOf(name));
-  }
+  for (std::string_view name : board_.MarkerNames())
+    before.emplace(name, recorder.RecordedOf(name));
   // The step is made and taken back whole; only where it put the markers stays.
   const WindowSnapshot window = Snapshot();
   ControlRecords after;

@@ -101,7 +101,7 @@ void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
   const ControlKindFacts& facts = KindFacts(kind);
   if ((code == keys::kEnter && facts.clicksOnEnter) ||
       (code == keys::kSpace && facts.clicksOnSpace)) {
-    if (TakesInput(window, control)) Click(window, control);
+    Click(window, control);
   } else if (code == keys::kEnter) {
     PressButtonOfRole(window, ButtonRole::Default);
   } else if (code == keys::kEscape) {
@@ -113,9 +113,7 @@ void HostCore::PressButtonOfRole(WindowId window, ButtonRole role) {
   const Window* shown = WindowOf(window);
   if (shown == nullptr) return;
   for (const LayoutRow& row : shown->Layout().controls) {
-    if (row.role != role) continue;
-    if (TakesInput(window, row.name)) Click(window, row.name);
-    return;
+    if (row.role == role) return Click(window, row.name);
   }
 }
 
