@@ -10,6 +10,19 @@
 // Slow: every timer at twice its interval; Fast: four ticks for every timer event.
 enum class TimerPace { Slow, Normal, Fast };
 
+// What a learner switches on or off for the whole program at once: every demonstration window's
+// menu shows the same choice.
+enum class LearnerChoice { AlgorithmPanel };
+inline constexpr LearnerChoice kLearnerChoices[] = {LearnerChoice::AlgorithmPanel};
+// The name under which a host remembers the choice between runs.
+constexpr std::string_view LearnerChoiceKey(LearnerChoice choice) {
+  switch (choice) {
+    case LearnerChoice::AlgorithmPanel:
+      break;
+  }
+  return "algorithm";
+}
+
 // What the windows' logic needs of the window toolkit. Positions are pixels in the parent's
 // client coordinates; a window's own position is that of `Control::Self(window)`.
 // Every call comes from the single event thread.
@@ -48,6 +61,14 @@ class BoardView {
   // window's, and the Qt host remembers it between runs.
   virtual void SetTimerPace(TimerPace pace) = 0;
   virtual TimerPace GetTimerPace() const = 0;
+  // A learner's program-wide choice; off until chosen, and the toolkit hosts remember it between
+  // runs like the pace.
+  virtual void SetLearnerChoice(LearnerChoice choice, bool on) = 0;
+  virtual bool GetLearnerChoice(LearnerChoice choice) const = 0;
+  // While `on`, the window's client area reaches to the right edge of the panel, which stands
+  // right of the area its layout draws; otherwise it is as wide as its layout. The window keeps
+  // its left edge and grows or shrinks to the right.
+  virtual void WidenWindowFor(const Control& panel, bool on) = 0;
   // The check mark of a menu item made with one (a check or radio item).
   virtual void SetChecked(const Control& menuItem, bool on) = 0;
   virtual void ShowWindow(WindowId window) = 0;

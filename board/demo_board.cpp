@@ -13,7 +13,7 @@ std::string TileName(int k) {
 }
 
 DemoBoard::DemoBoard(const BoardParams& params, BoardView& view)
-    : window_(params.window), view_(view), params_(params) {
+    : algorithm(params.window, view), window_(params.window), view_(view), params_(params) {
   tiles.emplace_back(window_, "");
   for (int k = 1; k <= params_.tileCount; ++k) tiles.emplace_back(window_, TileName(k));
 }
@@ -27,6 +27,8 @@ void DemoBoard::Create() {
   state_.N = params_.tileCount;
   drawCount_ = state_.N;
   ShowPaceInMenu(view_, window_, view_.GetTimerPace());
+  if (view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel))
+    ShowAlgorithmPanel(view_, window_, true);
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;
@@ -141,6 +143,7 @@ void DemoBoard::PutTileInSlot(int k) {
 }
 
 void DemoBoard::ShowBanner(bool on) {
+  if (on) algorithm.Step(0);
   view_.SetVisible(Named("LRezultVibor"), on);
 }
 
@@ -201,6 +204,7 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
     view_.SetEnabled(Named(params_.stepButtons[b].name), false);
   ShowBanner(false);
   startStepMachine();
+  algorithm.Clear();
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);

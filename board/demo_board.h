@@ -28,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/algorithm_panel.h"
 #include "board/board_params.h"
 #include "board/board_view.h"
 #include "board/control.h"
@@ -56,6 +57,8 @@ class DemoBoard {
   DemoBoard(const BoardParams& params, BoardView& view);
 
   std::vector<Control> tiles;  // tiles[1..T]; tiles[0] is unused
+  // The pseudocode beside the board: each step says its line and variables there.
+  AlgorithmPanel algorithm;
 
   // The values A[1..N]; A[0] is unused.
   std::int32_t& A(int k) { return state_.A[static_cast<std::size_t>(k)]; }
@@ -122,6 +125,7 @@ class DemoBoard {
   // Stops every timer of the window and puts every tile back into its slot.
   void StopAnimations();
   void PutTileInSlot(int k);
+  // The banner "Сортировка выполнена!!!"; when it appears, no line of the algorithm is in play.
   void ShowBanner(bool on);
 
  private:

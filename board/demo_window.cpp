@@ -24,6 +24,7 @@ const Binding<DemoWindow> kCommands[] = {
     {"NSpeedNormal", EventKind::Click, &DemoWindow::NSpeedNormalClick},
     {"NSpeedFast", EventKind::Click, &DemoWindow::NSpeedFastClick},
     {"NCheck", EventKind::Click, &DemoWindow::NCheckClick},
+    {"NAlgorithm", EventKind::Click, &DemoWindow::NAlgorithmClick},
     {"BYes", EventKind::Click, &DemoWindow::BYesClick},
     {"BNo", EventKind::Click, &DemoWindow::BNoClick},
 };
@@ -41,10 +42,12 @@ std::int32_t FewDistinct(std::int32_t v) {
   return 40;
 }
 
-// Not part of what a step changes: menu items are commands and program-wide choices, and the
-// count labels are written by the element count dialog, which no step takes back.
+// Not part of what a step changes: menu items are commands and program-wide choices, the count
+// labels are written by the element count dialog, which no step takes back, and whether the
+// algorithm panel is shown is the learner's choice for the whole program.
 bool KeptInSnapshot(const std::string& name, const ControlRecord& control) {
-  return control.kind != ControlKind::MenuItem && name != "LFromN" && name != "LabelN";
+  return control.kind != ControlKind::MenuItem && name != "LFromN" && name != "LabelN" &&
+         name != "PanelAlgorithm";
 }
 
 }  // namespace
@@ -201,6 +204,13 @@ void DemoWindow::NCheckClick() {
   PutMarkersBack();
   check_.Switch(!check_.On(), BannerShown());
   view_.SetChecked(Ctl("NCheck"), check_.On());
+}
+
+// The panel is the program's choice: every demonstration window shows or hides it at once.
+void DemoWindow::NAlgorithmClick() {
+  const bool on = !view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel);
+  view_.SetLearnerChoice(LearnerChoice::AlgorithmPanel, on);
+  for (WindowId window : kDemoWindows) ShowAlgorithmPanel(view_, window, on);
 }
 
 void DemoWindow::BYesClick() {
@@ -376,6 +386,8 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NSpeedFast", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Быстро", .mark = MenuMark::Radio},
       {.name = "NLearnerCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Проверь себя", .mark = MenuMark::Check},
+      {.name = "NLearnerAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Алгоритм", .mark = MenuMark::Check},
   };
   // clang-format on
   rows.insert(rows.end(), learner.begin(), learner.end());

@@ -84,6 +84,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void NSpeedFastClick();
   // "Проверь себя"
   void NCheckClick();
+  // "Алгоритм"
+  void NAlgorithmClick();
   // "Да", "Нет"
   void BYesClick();
   void BNoClick();

@@ -9,7 +9,7 @@ namespace {
 // both (URW Gothic draws square brackets like parentheses and "i" like "I"; Comic Neue has no
 // Cyrillic), but it runs about a sixth wider than the face the layouts were drawn with, so it is
 // drawn a little narrower.
-constexpr std::array<FaceStandIn, 9> kStandIns = {{
+constexpr std::array<FaceStandIn, 10> kStandIns = {{
     {"Monotype Corsiva", "Z003"},
     {"Times New Roman", "Liberation Serif"},
     {"Georgia", "Liberation Serif"},
@@ -19,6 +19,7 @@ constexpr std::array<FaceStandIn, 9> kStandIns = {{
     {"Trebuchet MS", "Liberation Sans"},
     {"System", "Liberation Sans"},
     {"Comic Sans MS", "Comfortaa", 88},
+    {"Courier New", "Liberation Mono"},
 }};
 
 }  // namespace

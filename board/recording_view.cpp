@@ -134,6 +134,18 @@ TimerPace RecordingView::GetTimerPace() const {
   return toolkit_.GetTimerPace();
 }
 
+void RecordingView::SetLearnerChoice(LearnerChoice choice, bool on) {
+  toolkit_.SetLearnerChoice(choice, on);
+}
+
+bool RecordingView::GetLearnerChoice(LearnerChoice choice) const {
+  return toolkit_.GetLearnerChoice(choice);
+}
+
+void RecordingView::WidenWindowFor(const Control& panel, bool on) {
+  toolkit_.WidenWindowFor(panel, on);
+}
+
 void RecordingView::SetChecked(const Control& menuItem, bool on) {
   toolkit_.SetChecked(menuItem, on);
   if (ControlRecord* entry = Entry(menuItem)) entry->checked = on;

@@ -39,6 +39,9 @@ class RecordingView final : public BoardView {
   bool IsTimerEnabled(const Control& timer) const override;
   void SetTimerPace(TimerPace pace) override;
   TimerPace GetTimerPace() const override;
+  void SetLearnerChoice(LearnerChoice choice, bool on) override;
+  bool GetLearnerChoice(LearnerChoice choice) const override;
+  void WidenWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;

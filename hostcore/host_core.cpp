@@ -1,6 +1,7 @@
 // The records of the windows' controls and what the logic does to them.
 #include "hostcore/host_core.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -18,7 +19,8 @@ std::string Describe(const Control& control) {
 
 HostCore::HostCore() : HostCore(Options{}) {}
 
-HostCore::HostCore(Options options) : options_(options), pace_(options.pace) {}
+HostCore::HostCore(Options options)
+    : options_(options), pace_(options.pace), choices_(options.choices) {}
 
 HostCore::~HostCore() = default;
 
@@ -255,6 +257,23 @@ void HostCore::SetTimerPace(TimerPace pace) {
     }
   }
   display_->PaceChosen(pace);
+}
+
+void HostCore::SetLearnerChoice(LearnerChoice choice, bool on) {
+  if (on) {
+    choices_.insert(choice);
+  } else {
+    choices_.erase(choice);
+  }
+  display_->LearnerChoiceMade(choice, on);
+}
+
+void HostCore::WidenWindowFor(const Control& panel, bool on) {
+  const ControlRecord& edge = OfKind(panel, ControlKind::Panel, "a panel");
+  WindowState& state = Realized(panel.window);
+  const int layoutWidth = state.window->Layout().clientWidth;
+  state.controls.front().width = on ? std::max(layoutWidth, edge.left + edge.width) : layoutWidth;
+  Changed(Control::Self(panel.window), HostDisplay::Property::Width);
 }
 
 void HostCore::ShowWindow(WindowId window) {

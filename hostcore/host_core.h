@@ -30,6 +30,8 @@ class HostCore : public WindowHost {
     // so that scenarios and tests see the same draws every run.
     bool seedFromClock = false;
     TimerPace pace = TimerPace::Normal;
+    // The learner's program-wide choices that are on at start (remembered from an earlier run).
+    std::set<LearnerChoice> choices;
     // Keeps the text of every box for Messages() until taken (scenarios and tests read them);
     // a toolkit host that shows its boxes keeps none.
     bool keepMessages = true;
@@ -68,6 +70,10 @@ class HostCore : public WindowHost {
   // Applied to every timer at once; the display remembers it.
   void SetTimerPace(TimerPace pace) override;
   TimerPace GetTimerPace() const override { return pace_; }
+  // The display remembers it.
+  void SetLearnerChoice(LearnerChoice choice, bool on) override;
+  bool GetLearnerChoice(LearnerChoice choice) const override { return choices_.contains(choice); }
+  void WidenWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;
@@ -225,4 +231,5 @@ class HostCore : public WindowHost {
   std::vector<GrowthChartRequest> growthCharts_;
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;
+  std::set<LearnerChoice> choices_;
 };

@@ -22,7 +22,7 @@ struct BoxRequest {
 class HostDisplay {
  public:
   // Which property of a control's record changed.
-  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked };
+  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked, Width };
 
   virtual ~HostDisplay() = default;
 
@@ -56,6 +56,8 @@ class HostDisplay {
   virtual bool HoldsInput() const { return false; }
   // The pace was chosen: a host remembers it for the next run.
   virtual void PaceChosen(TimerPace) {}
+  // A program-wide choice was switched: a host remembers it for the next run.
+  virtual void LearnerChoiceMade(LearnerChoice, bool /*on*/) {}
   // The main menu window closed: the program ends.
   virtual void ProgramEnded() {}
 };

@@ -46,6 +46,8 @@ void TForm1::BBeginClick() {
   board_.PlaceLabelKrugK(passIndex);
   board_.PlaceLabelKrug(passIndex);
   scanIndex = passIndex;
+  // j := i is the search's work done ahead: the variables leave j out until it compares.
+  board_.algorithm.Step(2, {{"i", passIndex}, {"k", minIndex}, {"min", minValue}});
   if (passIndex < board_.N()) {
     view_.SetEnabled(Ctl("BBegin"), false);
     view_.SetEnabled(Ctl("BPoisk"), true);
@@ -65,9 +67,15 @@ void TForm1::BPoiskClick() {
     if (comparison->holds) {
       minValue = board_.A(scanIndex);
       minIndex = scanIndex;
-      board_.ShowInImageMin(minValue, minIndex);
     }
   }
+  // A new smallest element (line 5), a comparison without one (line 4), or the end of the
+  // search, where j has run past N (line 3).
+  board_.algorithm.Step(!comparison         ? 3
+                        : comparison->holds ? 5
+                                            : 4,
+                        {{"i", passIndex}, {"j", scanIndex}, {"k", minIndex}, {"min", minValue}});
+  if (comparison && comparison->holds) board_.ShowInImageMin(minValue, minIndex);
   if (scanIndex == board_.N() + 1) {
     board_.PlaceLabelKrug(minIndex);
     view_.SetEnabled(Ctl("BPoisk"), false);
@@ -87,6 +95,7 @@ std::optional<Comparison> TForm1::ComparisonOf(std::string_view button) const {
 }
 
 void TForm1::BZamenaClick() {
+  board_.algorithm.Step(8);
   board_.SetComment("Производится замена элементов A[" + std::to_string(passIndex) + "] и A[" +
                     std::to_string(minIndex) + "]");
   board_.CountExchange();

@@ -1,9 +1,26 @@
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform1_selection.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для i от 1 до N − 1",
+    "  k := i; min := A[i]",
+    "  для j от i + 1 до N",
+    "    если A[j] < min то",
+    "      k := j; min := A[j]",
+    "    конец",
+    "  конец",
+    "  поменять местами A[i] и A[k]",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "i = 14, j = 16, k = 14, min = 50";
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -43,8 +60,10 @@ WindowLayout MakeLayout() {
       .clientHeight = 474 + kCheckPanelHeight,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801), TimerRows(params),
-                                DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801),
+                        AlgorithmPanelRows(801, 474 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -50,6 +50,9 @@ void TForm2::BBeginClick() {
   board_.PlaceLLeft(leftBound);
   view_.SetEnabled(Ctl("BBegin"), false);
   view_.SetEnabled(Ctl("BPlace"), true);
+  // The first middle is the search's work done ahead: the variables leave m out until it compares.
+  board_.algorithm.Step(
+      2, {{"i", insertIndex}, {"L", leftBound}, {"R", rightBound}, {"x", insertValue}});
   middleIndex = (leftBound + rightBound) / 2;
   board_.PlaceLabelKrug(middleIndex);
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(insertIndex) + " ] сравним");
@@ -71,6 +74,12 @@ void TForm2::BPlaceClick() {
     leftBound = middleIndex + 1;
   }
   board_.CountComparison();
+  // R := m − 1 (line 5) or L := m + 1 (line 6); m stays the middle just compared.
+  board_.algorithm.Step(comparison.holds ? 5 : 6, {{"i", insertIndex},
+                                                   {"L", leftBound},
+                                                   {"R", rightBound},
+                                                   {"m", middleIndex},
+                                                   {"x", insertValue}});
   board_.PlaceLRight(rightBound);
   board_.PlaceLLeft(leftBound);
   middleIndex = (leftBound + rightBound) / 2;
@@ -97,6 +106,7 @@ std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
 
 // The values are rearranged at once; the tiles catch up in the animation.
 void TForm2::BZamenaClick() {
+  board_.algorithm.Step(8);
   for (int k = insertIndex - 1; k >= insertPosition; --k) board_.A(k + 1) = board_.A(k);
   board_.A(insertPosition) = insertValue;
   board_.CountExchange();

@@ -1,9 +1,26 @@
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform2_binary_insertion.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для i от 2 до N",
+    "  x := A[i]; L := 1; R := i − 1",
+    "  пока L ≤ R",
+    "    m := (L + R) div 2",
+    "    если A[m] > x то R := m − 1",
+    "    иначе L := m + 1",
+    "  конец",
+    "  сдвинуть A[L..i − 1] на одно место вправо; A[L] := x",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "i = 15, L = 16, R = 14, m = 14, x = 50";
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -45,8 +62,10 @@ WindowLayout MakeLayout() {
       .clientWidth = 801,
       .clientHeight = 470 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(470, 801), TimerRows(params),
-                                DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {TileRows(params), tail, CheckPanelRows(470, 801),
+                        AlgorithmPanelRows(801, 470 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -54,7 +54,10 @@ void TForm3::BBeginClick() {
     view_.SetEnabled(Ctl("BBegin"), false);
     board_.ShowBanner(true);
   }
-  if (stagesLeft != 0) stageStep = StepForStage(stagesLeft);
+  if (stagesLeft != 0) {
+    stageStep = StepForStage(stagesLeft);
+    board_.algorithm.Step(1, {{"h", stageStep}});
+  }
   groupIndex = 0;
   view_.SetCaption(Ctl("BB2"), "Группировка");
   view_.SetCaption(Ctl("LShag"),
@@ -72,6 +75,12 @@ void TForm3::BB2Click() {
   if (groupIndex <= stageStep) {
     view_.SetVisible(Ctl("LabelKrug"), false);
     insertIndex = groupIndex + stageStep;
+    // i := p + h is the group's work done ahead, shown only when it ends the stage at once.
+    if (insertIndex <= kElementCount) {
+      board_.algorithm.Step(2, {{"h", stageStep}, {"p", groupIndex}});
+    } else {
+      board_.algorithm.Step(3, {{"h", stageStep}, {"p", groupIndex}, {"i", insertIndex}});
+    }
     // A group of one member has nothing to compare: the grey marker goes out of sight.
     board_.PlaceLabelKrugK(insertIndex <= kElementCount ? insertIndex : insertIndex + 2);
     ShowDiagnostics();
@@ -84,6 +93,7 @@ void TForm3::BB2Click() {
       view_.SetEnabled(Ctl("BBegin"), true);
     }
   } else {
+    if (stage != stageCount) board_.algorithm.Step(2, {{"h", stageStep}, {"p", groupIndex}});
     view_.SetEnabled(Ctl("BB2"), false);
     view_.SetEnabled(Ctl("BBegin"), true);
     if (stage == stageCount) {
@@ -97,6 +107,8 @@ void TForm3::BB2Click() {
 // Compares the next member of the group with its left neighbour in the group.
 void TForm3::BB3Click() {
   if (insertIndex > kElementCount) {
+    // The group is done: the loop of line 3 has run past the last member.
+    SayStep(3, insertIndex);
     view_.SetEnabled(Ctl("BB3"), false);
     if (stage == stageCount) {
       board_.ShowBanner(true);
@@ -121,10 +133,12 @@ void TForm3::BB3Click() {
     board_.PlaceLabelKrug(compareIndex);
   }
   if (comparison && comparison->holds) {
+    SayStep(5, insertIndex);
     view_.SetEnabled(Ctl("BB4"), true);
     view_.SetEnabled(Ctl("BB3"), false);
   } else {
     // The element stays where it is; it still counts as placed.
+    SayStep(8, insertIndex);
     board_.CountComparison();
     board_.A(compareIndex + stageStep) = insertValue;
     board_.CountExchange();
@@ -148,8 +162,10 @@ void TForm3::BB4Click() {
     board_.SetComment("Перемещаем элемент A[" + std::to_string(shiftFrom) + "] на место № " +
                       std::to_string(shiftFrom + stageStep));
     compareIndex -= stageStep;
+    SayStep(6, insertIndex);
     ShowDiagnostics();
   } else {
+    SayStep(8, insertIndex);
     // Counted also when the scan ran past the group's first member and compared nothing.
     board_.CountComparison();
     board_.A(compareIndex + stageStep) = insertValue;
@@ -162,6 +178,12 @@ void TForm3::BB4Click() {
     ShowDiagnostics();
     // "Сравнение" comes back when the tile has risen into its place.
   }
+}
+
+void TForm3::SayStep(int line, std::int32_t i) {
+  board_.algorithm.Step(
+      line,
+      {{"h", stageStep}, {"p", groupIndex}, {"i", i}, {"l", compareIndex}, {"Elem", insertValue}});
 }
 
 std::optional<Comparison> TForm3::MemberComparison(std::int32_t member, std::int32_t taken) const {

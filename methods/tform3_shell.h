@@ -56,6 +56,9 @@ class TForm3 : public DemoWindow, private ShellSteps {
   // A member of the group against the taken value Elem: a greater member moves h places right.
   // Nothing when the scan has run past the group's first member.
   std::optional<Comparison> MemberComparison(std::int32_t member, std::int32_t taken) const;
+  // The algorithm panel's line, with every variable of an insertion; `i` is the element the step
+  // inserts, which the window may already have moved past.
+  void SayStep(int line, std::int32_t i);
   static std::int32_t StepForStage(std::int32_t s);
   void ShowGroupMarks(std::int32_t group);
   void HideGroupMarks();

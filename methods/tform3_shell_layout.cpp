@@ -1,11 +1,30 @@
 #include <string>
 
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform3_shell.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для h из (15, 7, 3, 1)",
+    "  для p от 1 до h",
+    "    для i от p + h до 19 с шагом h",
+    "      Elem := A[i]; l := i − h",
+    "      пока l ≥ 1 и A[l] > Elem",
+    "        A[l + h] := A[l]; l := l − h",
+    "      конец",
+    "      A[l + h] := Elem",
+    "    конец",
+    "  конец",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "h = 15, p = 15, i = 34, l = -14, Elem = 50";
 
 // The red "v" marks L01 .. L19 over the tiles, all hidden until a group is taken.
 std::vector<LayoutRow> GroupMarkRows() {
@@ -68,8 +87,10 @@ WindowLayout MakeLayout() {
       .clientWidth = 993,
       .clientHeight = 473 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(head, {GroupMarkRows(), TileRows(params), tail, CheckPanelRows(473, 993),
-                                TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {GroupMarkRows(), TileRows(params), tail, CheckPanelRows(473, 993),
+                        AlgorithmPanelRows(993, 473 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

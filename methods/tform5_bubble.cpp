@@ -53,6 +53,8 @@ void TForm5::BBeginClick() {
     board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(i) + "] - A[" +
                       std::to_string(n) + "]");
   }
+  // j := N is the pass's work done ahead: the variables leave j out until it compares.
+  board_.algorithm.Step(1, {{"i", i}});
   pairIndex = n;
   board_.PlaceLabelKrug(n);
   board_.PlaceLabelKrugK(n - 1);
@@ -70,6 +72,7 @@ void TForm5::BPoiskClick() {
   view_.SetCaption(Ctl("BBegin"), "Дальше..");
   --pairIndex;
   const int j = pairIndex;
+  board_.algorithm.Step(3, {{"i", passNumber}, {"j", j}});
   board_.SetComment("Сравниваем элементы A[" + std::to_string(j) + "] и A[" +
                     std::to_string(j + 1) + "]");
   board_.PlaceLabelKrug(j + 1);
@@ -96,6 +99,8 @@ std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
 
 void TForm5::BZamenaClick() {
   const int j = pairIndex;
+  // The values were exchanged at the comparison; the exchange is this click's line all the same.
+  board_.algorithm.Step(4);
   board_.CountExchange();
   board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
                     "] \"легче\" чем A[" + std::to_string(j) + "]");

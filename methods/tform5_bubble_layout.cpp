@@ -1,9 +1,24 @@
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform5_bubble.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для i от 1 до N − 1",
+    "  для j от N − 1 вниз до i",
+    "    если A[j + 1] < A[j] то",
+    "      поменять местами A[j] и A[j + 1]",
+    "    конец",
+    "  конец",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "i = 14, j = 14";
 
 WindowLayout MakeLayout() {
   // The markers and braces start empty, and so unseen, where the first pass will put them.
@@ -42,8 +57,10 @@ WindowLayout MakeLayout() {
       .clientHeight = 475 + kCheckPanelHeight,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(475, 801), TimerRows(params),
-                                DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {TileRows(params), tail, CheckPanelRows(475, 801),
+                        AlgorithmPanelRows(801, 475 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

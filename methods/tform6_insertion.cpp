@@ -47,6 +47,7 @@ void TForm6::BBeginClick() {
   board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(1) + "] - A[" +
                     std::to_string(insertIndex) + "]");
   insertValue = board_.A(insertIndex);
+  board_.algorithm.Step(2, {{"i", insertIndex}, {"k", scanIndex}, {"x", insertValue}});
   board_.PlaceLRight(scanIndex);
   board_.PlaceLabelKrug(scanIndex);
   board_.PlaceLabelKrugK(insertIndex);
@@ -89,6 +90,7 @@ void TForm6::BPlaceClick() {
   if (comparison && comparison->holds) {
     board_.A(scanIndex + 1) = board_.A(scanIndex);
     --scanIndex;
+    board_.algorithm.Step(4, {{"i", insertIndex}, {"k", scanIndex}, {"x", insertValue}});
     view_.SetTimerEnabled(Ctl("Timer2"), true);
     board_.CountExchange();
     // Disabled at once, not only by the first tick: a second click in between would start
@@ -98,6 +100,8 @@ void TForm6::BPlaceClick() {
     // when this shift has landed (Timer2Timer): the two animations never run at once.
     if (scanIndex == 0) EndScan();
   } else {
+    // The loop's test fails: the place is k + 1.
+    board_.algorithm.Step(3);
     EndScan();
     view_.SetEnabled(Ctl("BZamena"), true);
   }
@@ -141,6 +145,7 @@ void TForm6::Timer2Timer() {
 
 // Puts the taken value into its place A[k+1].
 void TForm6::BZamenaClick() {
+  board_.algorithm.Step(6);
   board_.PlaceLabelKrug(scanIndex + 1);
   board_.A(scanIndex + 1) = insertValue;
   // Disabled at once, not only by the first tick: a second click in between would count the

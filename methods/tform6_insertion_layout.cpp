@@ -1,9 +1,24 @@
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform6_insertion.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для i от 2 до N",
+    "  x := A[i]; k := i − 1",
+    "  пока k > 0 и A[k] > x",
+    "    A[k + 1] := A[k]; k := k − 1",
+    "  конец",
+    "  A[k + 1] := x",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "i = 15, k = 14, x = 50";
 
 WindowLayout MakeLayout() {
   // clang-format off
@@ -46,8 +61,10 @@ WindowLayout MakeLayout() {
       .clientHeight = 474 + kCheckPanelHeight,
       .font = kTimes19,
       .hasIcon = true,
-      .controls = Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801), TimerRows(params),
-                                DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801),
+                        AlgorithmPanelRows(801, 474 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

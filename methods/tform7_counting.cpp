@@ -65,6 +65,13 @@ void TForm7::BBeginClick() {
     if (k > rightIndex) SetCountColor(k, kBlack);
   }
   leftIndex = 0;
+  // A pass over j (line 2), or "Метки +1" over every k at once (line 8), after which no loop
+  // variable is left.
+  if (rightIndex > 1) {
+    board_.algorithm.Step(2, {{"j", rightIndex}});
+  } else {
+    board_.algorithm.Step(8, {});
+  }
   if (rightIndex > 1) board_.PlaceLabelKrugK(rightIndex);
   board_.PlaceLabelKrug(1);
   if (rightIndex > 1) {
@@ -93,6 +100,7 @@ void TForm7::BPlaceClick() {
   board_.PlaceLabelKrug(i);
   SetCountColor(j, kRed);
   SetCountColor(i, kRed);
+  board_.algorithm.Step(comparison.holds ? 4 : 5, {{"j", j}, {"i", i}});
   if (comparison.holds) {
     SetCount(i, ++computedIndex[i]);
   } else {
@@ -120,6 +128,7 @@ std::optional<Comparison> TForm7::ComparisonOf(std::string_view button) const {
 
 void TForm7::BZamenaClick() {
   ++placeIndex;
+  board_.algorithm.Step(10, {{"p", placeIndex}});
   board_.SetComment("Расставляем элементы по вычисленным местам в новом массиве");
   view_.SetEnabled(Ctl("BZamena"), false);
   view_.SetTimerEnabled(Ctl("Timer1"), true);

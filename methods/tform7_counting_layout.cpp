@@ -1,11 +1,30 @@
 #include <string>
 
+#include "board/algorithm_panel.h"
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
 #include "methods/tform7_counting.h"
 
 namespace {
+
+// The method's pseudocode as the algorithm panel shows it, line 1 first.
+constexpr std::string_view kPseudocode[] = {
+    "для k от 1 до N: C[k] := 0",
+    "для j от N вниз до 2",
+    "  для i от 1 до j − 1",
+    "    если A[j] < A[i] то C[i] := C[i] + 1",
+    "    иначе C[j] := C[j] + 1",
+    "  конец",
+    "конец",
+    "для k от 1 до N: C[k] := C[k] + 1",
+    "для p от 1 до N",
+    "  B[C[p]] := A[p]",
+    "конец",
+};
+
+// The longest text the panel's variables can show.
+constexpr std::string_view kWidestVars = "j = 15, i = 14";
 
 constexpr int kLabelRows = TForm7::kTiles;
 
@@ -83,9 +102,11 @@ WindowLayout MakeLayout() {
       .clientWidth = 801,
       .clientHeight = 508 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls = Concat(
-          head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params), tail,
-                 CheckPanelRows(508, 801), TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+      .controls =
+          Concat(head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params), tail,
+                        CheckPanelRows(508, 801),
+                        AlgorithmPanelRows(801, 508 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +30,19 @@ QSettings UserSettings() {
 }
 
 constexpr char kPaceKey[] = "animation/pace";
+
+QString ChoiceKey(LearnerChoice choice) {
+  return QStringLiteral("learner/") + QString::fromUtf8(LearnerChoiceKey(choice));
+}
+
+// The choices switched on when the program last ran.
+std::set<LearnerChoice> RememberedChoices() {
+  const QSettings settings = UserSettings();
+  std::set<LearnerChoice> on;
+  for (LearnerChoice choice : kLearnerChoices)
+    if (settings.value(ChoiceKey(choice), false).toBool()) on.insert(choice);
+  return on;
+}
 
 QString PaceName(TimerPace pace) {
   switch (pace) {
@@ -63,6 +77,7 @@ QtHost::QtHost() : QtHost(OptionsFromExecutable()) {}
 QtHost::QtHost(QtHostOptions options)
     : HostCore(HostCore::Options{.seedFromClock = options.seedFromClock,
                                  .pace = PaceFromName(UserSettings().value(kPaceKey).toString()),
+                                 .choices = RememberedChoices(),
                                  .keepMessages = false}),
       options_(std::move(options)),
       router_(std::make_unique<QtInputRouter>(Input())),
@@ -202,6 +217,9 @@ void QtHost::DrawRecords(WindowId window) {
   for (const ControlRecord& record : RecordsOf(window)) {
     if (record.picture) Draw(Control(window, record.name), record, Property::Picture);
   }
+  const ControlRecord& self = RecordsOf(window).front();
+  if (self.width != WindowOf(window)->Layout().clientWidth)
+    Draw(Control::Self(window), self, Property::Width);
 }
 
 void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
@@ -237,6 +255,11 @@ void QtHost::ClockChanged(const Control& timer, bool running, int intervalMs) {
 void QtHost::PaceChosen(TimerPace pace) {
   QSettings settings = UserSettings();
   settings.setValue(kPaceKey, PaceName(pace));
+}
+
+void QtHost::LearnerChoiceMade(LearnerChoice choice, bool on) {
+  QSettings settings = UserSettings();
+  settings.setValue(ChoiceKey(choice), on);
 }
 
 bool QtHost::ShowBox(const BoxRequest& request) {

@@ -79,6 +79,7 @@ class QtHost final : public HostCore, private HostDisplay {
   DocumentOpening Open(std::string_view document) override;
   void ShowChart(const GrowthChartRequest& request) override;
   void PaceChosen(TimerPace pace) override;
+  void LearnerChoiceMade(LearnerChoice choice, bool on) override;
   void ProgramEnded() override;
 
   BuiltWindow& Built(WindowId window) const;

@@ -27,6 +27,9 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
     if (property == Property::Enabled) window->setEnabled(record.enabled);
     if (property == Property::Left || property == Property::Top)
       window->move(record.left, record.top);
+    // A window whose widgets are not built yet gets its width when they are.
+    if (property == Property::Width && built.contentsBuilt)
+      SetClientWidth(built.built, record.width);
     return;
   }
   const QtControl& found = built.built.controls.at(control.name);
@@ -95,6 +98,8 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
     case Property::Color:
       SetTextColor(widget, record.color);
       return;
+    case Property::Width:
+      return;  // only a window changes its width
     case Property::Checked:
       if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
         // Checking it here is no click of the learner's.

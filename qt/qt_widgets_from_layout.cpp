@@ -222,3 +222,13 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
     keyboardOrder.push_back(built.controls.at(std::string(name)).widget);
   window->SetKeyboardOrder(std::move(keyboardOrder));
 }
+
+void SetClientWidth(QtBuiltWindow& built, int width) {
+  QtWindow* window = built.window.get();
+  auto* client = window->findChild<QWidget*>("clientArea", Qt::FindDirectChildrenOnly);
+  if (client == nullptr) return;
+  client->resize(width, client->height());
+  if (auto* menuBar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+    menuBar->resize(width, menuBar->height());
+  window->setFixedSize(width, window->height());
+}

@@ -40,6 +40,9 @@ QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction
 // events routed to `deliver`.
 void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
                          QtInputRouter& router, QtBuiltWindow& built);
+// Makes the built window's client area, and its menu bar with it, `width` pixels wide; the window
+// keeps its left edge and its height.
+void SetClientWidth(QtBuiltWindow& built, int width);
 
 // Whether BuildMenuBar makes this menu item one with a check or radio mark.
 bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);

@@ -35,7 +35,6 @@ class QtWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-
   std::function<bool()> closeBox_;
   std::vector<QWidget*> keyboardOrder_;
   bool shownBefore_ = false;

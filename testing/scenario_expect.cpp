@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "board/algorithm_panel.h"
 #include "testing/scenario_session.h"
 
 namespace {
@@ -161,6 +162,13 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
         for (const std::string& name : order) found += " " + name;
         throw ScenarioError(expected, found);
       }
+      return;
+    }
+    case Check::HighlightedLine: {
+      // The line is where the panel's marker stands.
+      Target(command.window, command.name, ControlKind::Panel);
+      const int line = AlgorithmLineAtMarkerTop(Target(command.window, "LAlgorithmMarker").top);
+      if (line != command.number) throw ScenarioError(expected, "line " + std::to_string(line));
       return;
     }
     case Check::Focus: {

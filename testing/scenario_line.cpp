@@ -97,7 +97,7 @@ class TokenReader {
 void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
   const std::string property = in.Word(
       "caption, enabled, disabled, visible, hidden, left, top, picture, color, running, "
-      "stopped, checked or unchecked");
+      "stopped, checked, unchecked or line");
   static const std::pair<std::string_view, Check> kFlags[] = {
       {"enabled", Check::Enabled},      {"disabled", Check::Disabled},
       {"visible", Check::Visible},      {"hidden", Check::Hidden},
@@ -113,6 +113,10 @@ void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
   if (property == "caption") {
     command.check = Check::Caption;
     command.text = in.Text("a quoted caption");
+  } else if (property == "line") {
+    // "expect W PanelAlgorithm line N": the highlighted line of the algorithm panel, 0 for none.
+    command.check = Check::HighlightedLine;
+    command.number = in.Number("a line number");
   } else if (property == "left" || property == "top") {
     command.check = property == "left" ? Check::Left : Check::Top;
     command.number = in.Number("a number of pixels");
@@ -139,7 +143,7 @@ void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
   } else {
     throw ScenarioError(
         "caption, enabled, disabled, visible, hidden, left, top, picture, color, running, "
-        "stopped, checked or unchecked",
+        "stopped, checked, unchecked or line",
         property);
   }
 }

@@ -81,6 +81,7 @@ enum class Check {
   Opened,
   KeyboardOrder,
   Focus,
+  HighlightedLine,
 };
 
 // One command of a scenario file.

@@ -25,7 +25,6 @@ inline constexpr int kGrowthSvgHeight = 560;
 
 std::string GrowthChartSvg(const GrowthChartPicture& picture);
 
-
 // The values along an axis with a label and those with a minor line only, from its low end to
 // its high end: on a logarithmic axis the powers of ten and the steps between them, on a linear
 // axis evenly spaced ticks.

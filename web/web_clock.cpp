@@ -2,6 +2,7 @@
 // the core (which turns it into one tick, or several at the fast pace).
 #include <emscripten/eventloop.h>
 
+#include "web/web_choices.h"
 #include "web/web_host.h"
 #include "web/web_pace.h"
 
@@ -36,4 +37,8 @@ void WebHost::StopClocks() {
 
 void WebHost::PaceChosen(TimerPace pace) {
   if (!options_.drivenClock) RememberPace(pace);
+}
+
+void WebHost::LearnerChoiceMade(LearnerChoice choice, bool on) {
+  if (!options_.drivenClock) RememberChoice(choice, on);
 }

@@ -6,6 +6,7 @@
 
 #include "board/toolkit_error.h"
 #include "hostcore/keyboard_order.h"
+#include "web/web_choices.h"
 #include "web/web_pace.h"
 #include "web/web_window_html.h"
 
@@ -18,6 +19,8 @@ HostCore::Options CoreOptions(const WebHostOptions& options) {
   // The page draws new numbers every visit; the scenario page keeps the fixed seeds.
   core.seedFromClock = !options.drivenClock;
   core.pace = options.drivenClock ? TimerPace::Normal : RememberedPace();
+  // The scenario page starts with every choice off, as the headless host does.
+  if (!options.drivenClock) core.choices = RememberedChoices();
   // The boxes' texts stay in the page's elements (the scenario page reads them there).
   core.keepMessages = false;
   return core;
@@ -76,6 +79,7 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
       if (record.caption != layout.caption) ControlChanged(control, record, Property::Caption);
       if (record.left != layout.left) ControlChanged(control, record, Property::Left);
       if (record.top != layout.top) ControlChanged(control, record, Property::Top);
+      if (record.width != layout.clientWidth) ControlChanged(control, record, Property::Width);
       continue;
     }
     const LayoutRow* row = record.row;
@@ -155,6 +159,10 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
       return;
     case Property::Color:
       SetTextColor(element, record.color);
+      return;
+    case Property::Width:
+      // Only a window changes its width: its client area grows or shrinks to the right.
+      SetPixels(element.call<val>("querySelector", std::string(".client")), "width", record.width);
       return;
     case Property::Checked:
       if (ShowsMark(record.kind)) {

@@ -94,6 +94,7 @@ class WebHost final : public HostCore, private HostDisplay {
   // (web_clock.cpp: the browser's clock and the pace kept for the next visit)
   void ClockChanged(const Control& timer, bool running, int intervalMs) override;
   void PaceChosen(TimerPace pace) override;
+  void LearnerChoiceMade(LearnerChoice choice, bool on) override;
   // (web_boxes.cpp: message boxes)
   bool ShowBox(const BoxRequest& box) override;
   void FocusChanged(const Control& control) override;

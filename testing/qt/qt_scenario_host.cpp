@@ -55,9 +55,10 @@ QtScenarioHost::QtScenarioHost(QtWorkFolder& folder)
         return false;
       }) {
   folder_.RestoreAll();
-  // Every run starts at the normal pace, as the headless host does, whatever an earlier program
-  // of the run kept in its settings.
+  // Every run starts at the normal pace with every learner's choice off, as the headless host
+  // does, whatever an earlier program of the run kept in its settings.
   host_.SetTimerPace(TimerPace::Normal);
+  for (LearnerChoice choice : kLearnerChoices) host_.SetLearnerChoice(choice, false);
   LearnTilePictures();
   // Start-up runs outside any action of this host: this watch answers what it might open.
   QObject::connect(&idleWatch_, &QTimer::timeout, this, &QtScenarioHost::AnswerNewModal);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <set>
+
+#include "board/board_view.h"
+
+// The learner's program-wide choices that were on at the page's last visit, kept in the
+// browser's storage; none when nothing was kept (or the browser keeps nothing).
+std::set<LearnerChoice> RememberedChoices();
+void RememberChoice(LearnerChoice choice, bool on);
