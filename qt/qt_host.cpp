@@ -305,6 +305,9 @@ void QtHost::WindowShown(WindowId window) {
   if (ModalDialog() == window) widget->setWindowModality(Qt::ApplicationModal);
   if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
+  // A window widened by a panel the learner chose may not fit where its layout places it.
+  if (RecordsOf(window).front().width > WindowOf(window)->Layout().clientWidth)
+    KeepRightEdgeOnScreen(widget);
   widget->raise();
   widget->activateWindow();
   if (growthChart_ && ChartOwner() == window && chartHiddenWithOwner_) {

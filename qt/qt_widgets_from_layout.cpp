@@ -6,7 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -230,5 +232,15 @@ void SetClientWidth(QtBuiltWindow& built, int width) {
   client->resize(width, client->height());
   if (auto* menuBar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
     menuBar->resize(width, menuBar->height());
+  const bool grows = width > window->width();
   window->setFixedSize(width, window->height());
+  if (grows) KeepRightEdgeOnScreen(window);
+}
+
+void KeepRightEdgeOnScreen(QWidget* window) {
+  const QScreen* screen = window->screen();
+  if (screen == nullptr || !window->isVisible()) return;
+  const QRect area = screen->availableGeometry();
+  const int overflow = window->frameGeometry().right() - area.right();
+  if (overflow > 0) window->move(std::max(area.left(), window->x() - overflow), window->y());
 }

@@ -43,6 +43,9 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
 // Makes the built window's client area, and its menu bar with it, `width` pixels wide; the window
 // keeps its left edge and its height.
 void SetClientWidth(QtBuiltWindow& built, int width);
+// A shown window that reaches past the right edge of its screen's free area moves left until it
+// fits, as far as the free area's left edge.
+void KeepRightEdgeOnScreen(QWidget* window);
 
 // Whether BuildMenuBar makes this menu item one with a check or radio mark.
 bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);

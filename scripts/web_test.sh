@@ -26,5 +26,6 @@ node tests/web/scenarios.mjs "$build_dir/scenario-page" tests/scenarios/*.scn ||
 node tests/web/smoke.mjs "$build_dir" || status=1
 node tests/web/learner.mjs "$build_dir" || status=1
 node tests/web/chart.mjs "$build_dir" || status=1
+node tests/web/algorithm.mjs "$build_dir" || status=1
 echo "web tests: build $((built - started)) s, browser runs $(($(date +%s) - built)) s"
 exit "$status"

@@ -2,6 +2,8 @@
 // them as they change.
 #include "web/web_host.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "board/toolkit_error.h"
@@ -33,6 +35,17 @@ val MarkInput(const val& element) {
 
 bool ShowsMark(ControlKind kind) {
   return KindFacts(kind).mark != KindMark::None;
+}
+
+// A shown window that reaches past the right edge of the page's view moves left until it fits,
+// as far as the view's left edge.
+void KeepRightEdgeInView(const val& element) {
+  if (element["hidden"].as<bool>()) return;
+  const double right = element.call<val>("getBoundingClientRect")["right"].as<double>();
+  const double overflow = right - val::global("window")["innerWidth"].as<double>();
+  if (overflow <= 0) return;
+  const int left = element["offsetLeft"].as<int>();
+  SetPixels(element, "left", std::max(0, left - static_cast<int>(std::ceil(overflow))));
 }
 
 }  // namespace
@@ -210,6 +223,9 @@ void WebHost::WindowShown(WindowId window) {
   WebWindow& shown = Built(window);
   RaiseWindow(shown.built.element);
   shown.built.element.set("hidden", false);
+  // A window widened by a panel the learner chose may not fit where its layout places it.
+  if (RecordsOf(window).front().width > WindowOf(window)->Layout().clientWidth)
+    KeepRightEdgeInView(shown.built.element);
   UpdateBlocking();
   // The focus the core keeps for the window, which a hidden element lost; a window shown for the
   // first time is given its focus by the core next.

@@ -1,6 +1,7 @@
 // From random reachable states of every demonstration window, reached by the soak's own events,
 // a click on an enabled step button, its animation to the end, and "Шаг назад" bring the window
-// back to exactly the state it had before the click.
+// back to exactly the state it had before the click: the algorithm panel's line and variables
+// included.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ std::string Shown(const ControlRecord& c) {
          " top=" + std::to_string(c.top) + " picture=" + c.picture.value_or("none") +
          " color=" + std::to_string(c.color.r) + "," + std::to_string(c.color.g) + "," +
          std::to_string(c.color.b) + " running=" + std::to_string(c.running) +
-         " checked=" + std::to_string(c.checked);
+         " checked=" + std::to_string(c.checked) + " width=" + std::to_string(c.width);
 }
 
 // Everything the headless host shows of the window, control by control.
@@ -45,6 +46,7 @@ class StepBackProperty : public ::testing::TestWithParam<WindowId> {};
 TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReachableStates) {
   const WindowId window = GetParam();
   int checked = 0;
+  int panelSteps = 0;  // steps that changed the algorithm panel's line or variables
   for (std::uint32_t seed : {11u, 12u}) {
     const SoakReport run =
         RunSoak({.window = window, .seed = seed, .events = 700, .learnerEvery = 0});
@@ -64,8 +66,14 @@ TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReacha
       const std::vector<std::string> before = HostState(host, window);
       const WindowSnapshot snapshot = Demo(host, window).Snapshot();
       const std::size_t kept = Demo(host, window).StepsKept();
+      const auto panel = [&] {
+        return host.Find(window, "LVars")->caption + " @" +
+               std::to_string(host.Find(window, "LAlgorithmMarker")->top);
+      };
+      const std::string panelBefore = panel();
       host.Click(window, step);
       ASSERT_FALSE(host.Settle());
+      if (panel() != panelBefore) ++panelSteps;
       ASSERT_TRUE(host.Find(window, "NStepBack")->enabled) << "after " << step;
       ASSERT_EQ(Demo(host, window).StepsKept(), kept + 1);
       host.Menu(window, "NStepBack");
@@ -79,6 +87,7 @@ TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReacha
   }
   // The runs must reach many states with a step to take, or the property says little.
   EXPECT_GT(checked, 100);
+  EXPECT_GT(panelSteps, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDemonstrationWindow, StepBackProperty,

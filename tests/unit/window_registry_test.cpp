@@ -163,8 +163,8 @@ TEST(WindowRegistry, aWindowHasBoardParametersExactlyWhenItsRowMakesItABoardAndT
   }
 }
 
-// Every drawn control lies whole inside its panel, and every panel inside the client area, so no
-// border or text is cut off. Menu items and timers have no place.
+// Every drawn control lies whole inside its panel, and every panel inside the client area (the
+// algorithm panel inside the area widened for it), so no border or text is cut off. Menu items and timers have no place.
 TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
   HeadlessHost host;
   Program program(host);
@@ -179,6 +179,11 @@ TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
         ASSERT_NE(parent, nullptr) << facts.className << "." << row.name;
         width = parent->width;
         height = parent->height;
+      }
+      // The algorithm panel stands right of the layout's area, which widens for it while it shows.
+      if (row.name == "PanelAlgorithm") {
+        EXPECT_EQ(row.left, layout.clientWidth) << facts.className;
+        width = row.left + row.width;
       }
       EXPECT_GE(row.left, 0) << facts.className << "." << row.name;
       EXPECT_GE(row.top, 0) << facts.className << "." << row.name;

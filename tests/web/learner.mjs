@@ -8,7 +8,9 @@
 // opens the help page in a new tab; the
 // comparison window counts 4950 comparisons of straight selection for 100 elements; "Выход"
 // ends the program on the page. Every character shown was in the face it was drawn with.
-import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
+import {
+  serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem,
+} from './page.mjs';
 
 const buildFolder = process.argv[2];
 if (!buildFolder) {
@@ -29,18 +31,6 @@ const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.n
 const caption = (page, window, name) =>
   page.$eval(`#${window} [data-name="${name}"]`, (e) => e.value ?? e.textContent);
 const shown = (page, window) => page.$eval(`#${window}`, (e) => !e.hidden);
-
-async function chooseMenuItem(page, window, text, menu = 'N1') {
-  await page.click(`#${window} .menubar > .menu[data-name="${menu}"]`);
-  const items = await page.$$(`#${window} .menu.open .menu-item`);
-  for (const item of items) {
-    if ((await item.evaluate((e) => e.querySelector('.menu-text').textContent)) === text) {
-      await item.click();
-      return;
-    }
-  }
-  throw new Error(`${window} has no menu item "${text}"`);
-}
 
 // One tile picture is missing from the server.
 const { server, address } = await serveFolder(buildFolder, 0, { missing: ['Images/7.jpg'] });
@@ -91,6 +81,9 @@ try {
   // four pictures (the message of a missing one is answered as on the desktop).
   const missingMessage = 'Cannot open picture "Images/7.jpg": No such file or directory';
   const answerMissingPicture = async () => {
+    // A picture's failure is reported when its fetch ends: wait for every tile's fetch first.
+    await page.waitForFunction(() => [...document.querySelectorAll('#TForm1 img[data-name^="Image"]')]
+      .every((tile) => !tile.getAttribute('src') || tile.complete), { timeout: 10000 });
     for (const box of await page.$$('#messages .message-box')) {
       const text = await box.$eval('.message-text', (e) => e.textContent);
       check(text === missingMessage, `a message "${text}" during the sort`);

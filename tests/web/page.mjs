@@ -155,3 +155,16 @@ export async function openPage(browser, address) {
   await page.goto(address, { waitUntil: 'load' });
   return { page, errors };
 }
+
+// Opens the window's menu (its layout name) and chooses the item with this caption, with the mouse.
+export async function chooseMenuItem(page, window, text, menu = 'N1') {
+  await page.click(`#${window} .menubar > .menu[data-name="${menu}"]`);
+  const items = await page.$$(`#${window} .menu.open .menu-item`);
+  for (const item of items) {
+    if ((await item.evaluate((e) => e.querySelector('.menu-text').textContent)) === text) {
+      await item.click();
+      return;
+    }
+  }
+  throw new Error(`${window} has no menu item "${text}"`);
+}
