@@ -2,12 +2,13 @@
 // red marker that no other line has), the window grows by the panel while it is shown, and with
 // the panel unchecked every window draws exactly what it draws without the panel's widgets.
 
+#include "board/algorithm_panel.h"
+
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "board/algorithm_panel.h"
 #include "tests/qt/e2e_driver.h"
 
 namespace {

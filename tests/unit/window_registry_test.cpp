@@ -164,7 +164,8 @@ TEST(WindowRegistry, aWindowHasBoardParametersExactlyWhenItsRowMakesItABoardAndT
 }
 
 // Every drawn control lies whole inside its panel, and every panel inside the client area (the
-// algorithm panel inside the area widened for it), so no border or text is cut off. Menu items and timers have no place.
+// algorithm panel inside the area widened for it), so no border or text is cut off. Menu items and
+// timers have no place.
 TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
   HeadlessHost host;
   Program program(host);
