@@ -103,6 +103,6 @@ void AlgorithmPanel::Clear() {
 void ShowAlgorithmPanel(BoardView& view, WindowId window, bool on) {
   const Control panel(window, "PanelAlgorithm");
   view.SetVisible(panel, on);
-  view.WidenWindowFor(panel, on);
+  view.ExtendWindowFor(panel, on);
   view.SetChecked(Control(window, "NAlgorithm"), on);
 }

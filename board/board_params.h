@@ -44,6 +44,9 @@ struct BoardParams {
       false;             // the count never changes: the window takes no count (from the registry)
   int slotOffset = -26;  // slot Left of element k = 50k + slotOffset
   int slotTop = 220;
+  // The letter of an equal value: its label's Top relative to the tile's, and its height.
+  int twinLetterTop = 62;
+  int twinLetterHeight = 16;
   MarkerPlace labelKrug;
   MarkerPlace labelKrugK;
   std::optional<MarkerPlace> leftBracket;  // none: no bracket

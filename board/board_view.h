@@ -12,13 +12,16 @@ enum class TimerPace { Slow, Normal, Fast };
 
 // What a learner switches on or off for the whole program at once: every demonstration window's
 // menu shows the same choice.
-enum class LearnerChoice { AlgorithmPanel };
-inline constexpr LearnerChoice kLearnerChoices[] = {LearnerChoice::AlgorithmPanel};
+enum class LearnerChoice { AlgorithmPanel, Twins };
+inline constexpr LearnerChoice kLearnerChoices[] = {LearnerChoice::AlgorithmPanel,
+                                                    LearnerChoice::Twins};
 // The name under which a host remembers the choice between runs.
 constexpr std::string_view LearnerChoiceKey(LearnerChoice choice) {
   switch (choice) {
     case LearnerChoice::AlgorithmPanel:
       break;
+    case LearnerChoice::Twins:
+      return "twins";
   }
   return "algorithm";
 }
@@ -65,10 +68,10 @@ class BoardView {
   // runs like the pace.
   virtual void SetLearnerChoice(LearnerChoice choice, bool on) = 0;
   virtual bool GetLearnerChoice(LearnerChoice choice) const = 0;
-  // While `on`, the window's client area reaches to the right edge of the panel, which stands
-  // right of the area its layout draws; otherwise it is as wide as its layout. The window keeps
-  // its left edge and grows or shrinks to the right.
-  virtual void WidenWindowFor(const Control& panel, bool on) = 0;
+  // While `on`, the window's client area also holds the panel, which stands right of or below
+  // the area its layout draws; otherwise the panel adds nothing. The window keeps its top-left
+  // corner and grows or shrinks to the right and downwards.
+  virtual void ExtendWindowFor(const Control& panel, bool on) = 0;
   // The check mark of a menu item made with one (a check or radio item).
   virtual void SetChecked(const Control& menuItem, bool on) = 0;
   virtual void ShowWindow(WindowId window) = 0;

@@ -26,9 +26,15 @@ void DemoBoard::Create() {
   PlaceWindow();
   state_.N = params_.tileCount;
   drawCount_ = state_.N;
+  // No row yet: no element has a letter.
+  for (std::size_t k = 0; k < state_.element.size(); ++k) {
+    state_.element[k] = static_cast<std::int32_t>(k);
+    state_.letter[k] = -1;
+  }
   ShowPaceInMenu(view_, window_, view_.GetTimerPace());
   if (view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel))
     ShowAlgorithmPanel(view_, window_, true);
+  if (view_.GetLearnerChoice(LearnerChoice::Twins)) ShowTwins(view_, window_, true);
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;
@@ -57,6 +63,13 @@ void DemoBoard::RefreshTiles() {
     for (int k = 1; k <= params_.tileCount; ++k) view_.SetVisible(tiles[k], k <= N());
   }
   const int count = params_.fixedCount ? params_.tileCount : N();
+  // Each tile's letter is that of the element it shows, written before the pictures load.
+  for (int k = 1; k <= params_.tileCount; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k);
+    const std::string letter =
+        k <= N() ? TwinLetterText(state_.letter[static_cast<std::size_t>(state_.element[at])]) : "";
+    view_.SetCaption(Named(TwinLabelName(k)), letter);
+  }
   for (int k = 1; k <= count; ++k) {
     const std::string path = ElementPicturePath(A(k));
     if (!path.empty()) view_.LoadPicture(tiles[k], path);
@@ -124,6 +137,61 @@ void DemoBoard::SetComment(std::string_view text) {
 void DemoBoard::MoveTile(const Control& tile, int dx, int dy) {
   view_.SetLeft(tile, view_.GetLeft(tile) + dx);
   view_.SetTop(tile, view_.GetTop(tile) + dy);
+  // The tile's letter travels with it.
+  for (int k = 1; k <= params_.tileCount; ++k) {
+    if (tiles[k] != tile) continue;
+    const Control letter = Named(TwinLabelName(k));
+    view_.SetLeft(letter, view_.GetLeft(letter) + dx);
+    view_.SetTop(letter, view_.GetTop(letter) + dy);
+  }
+}
+
+void DemoBoard::Exchange(int a, int b) {
+  std::swap(A(a), A(b));
+  std::swap(state_.element[static_cast<std::size_t>(a)],
+            state_.element[static_cast<std::size_t>(b)]);
+}
+
+void DemoBoard::MoveElement(int from, int to) {
+  A(to) = A(from);
+  state_.element[static_cast<std::size_t>(to)] = state_.element[static_cast<std::size_t>(from)];
+  if (state_.out && state_.gap == to) state_.gap = from;
+}
+
+std::int32_t DemoBoard::TakeOut(int k) {
+  state_.out = true;
+  state_.takenValue = A(k);
+  state_.takenElement = state_.element[static_cast<std::size_t>(k)];
+  state_.gap = k;
+  return A(k);
+}
+
+void DemoBoard::PutDown(int k, std::int32_t value) {
+  A(k) = value;
+  state_.element[static_cast<std::size_t>(k)] = state_.takenElement;
+  state_.out = false;
+}
+
+std::vector<ElementInRow> DemoBoard::RowInPlay() const {
+  std::vector<ElementInRow> row;
+  for (int k = 1; k <= N(); ++k) {
+    if (state_.out && k == state_.gap) {
+      row.push_back({state_.takenValue, state_.takenElement});
+    } else {
+      row.push_back({A(k), state_.element[static_cast<std::size_t>(k)]});
+    }
+  }
+  return row;
+}
+
+void DemoBoard::ShowInversions(std::span<const ElementInRow> row, bool step) {
+  const int count = CountInversions(row);
+  if (count != state_.inversions) {
+    view_.SetCaption(Named("LInversions"), InversionsText(count, count - state_.inversions));
+    state_.inversions = count;
+  } else if (step) {
+    view_.SetCaption(Named("LInversions"), InversionsText(count));
+  }
 }
 
 void DemoBoard::EndAnimation(std::string_view timer, const std::function<void()>& then) {
@@ -140,6 +208,9 @@ void DemoBoard::StopAnimations() {
 void DemoBoard::PutTileInSlot(int k) {
   view_.SetLeft(tiles[k], SlotLeft(k));
   view_.SetTop(tiles[k], SlotTop());
+  const Control letter = Named(TwinLabelName(k));
+  view_.SetLeft(letter, SlotLeft(k) + TwinLetterLeftOfTile());
+  view_.SetTop(letter, SlotTop() + params_.twinLetterTop);
 }
 
 void DemoBoard::ShowBanner(bool on) {
@@ -205,6 +276,16 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
   ShowBanner(false);
   startStepMachine();
   algorithm.Clear();
+  // Every element is where the row put it; equal values get their letters.
+  const std::vector<int> letters = TwinLetters(Row());
+  for (int k = 1; k <= N(); ++k) {
+    const std::size_t at = static_cast<std::size_t>(k);
+    state_.element[at] = k;
+    state_.letter[at] = letters[at - 1];
+  }
+  state_.out = false;
+  state_.inversions = CountInversions(RowInPlay());
+  view_.SetCaption(Named("LInversions"), InversionsText(state_.inversions));
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);

@@ -32,6 +32,7 @@
 #include "board/board_params.h"
 #include "board/board_view.h"
 #include "board/control.h"
+#include "board/twins.h"
 
 // The Top along which a tile travels above the row while it changes places.
 inline constexpr int kTravelTop = 160;
@@ -47,6 +48,18 @@ struct BoardState {
   std::int32_t exchangeCount = 0;
   std::int32_t dx = 0;
   std::int32_t dy = 0;
+  // Which element stands at each position of A: its place in the row as the row was set.
+  std::array<std::int32_t, kBoardCapacity + 1> element{};
+  // The letter of each element (by its place in the row as set): see TwinLetters.
+  std::array<std::int32_t, kBoardCapacity + 1> letter{};
+  // The element taken out of A by an insertion, until it is put down; it counts at `gap`, the
+  // position its leaving opened, wherever the shifts move that position.
+  bool out = false;
+  std::int32_t takenValue = 0;
+  std::int32_t takenElement = 0;
+  std::int32_t gap = 0;
+  // The inversion count `LInversions` showed last.
+  std::int32_t inversions = 0;
   friend bool operator==(const BoardState&, const BoardState&) = default;
 };
 
@@ -81,6 +94,23 @@ class DemoBoard {
   int SlotLeft(int k) const { return 50 * k + params_.slotOffset; }
   int SlotTop() const { return params_.slotTop; }
   Control Named(std::string_view name) const;
+
+  // Moving elements: the value and which element it is go together, so that an element's letter
+  // stays with it. An exchange of two positions; a copy of A[from] into A[to] (a shift, which
+  // moves the gap of a taken element); taking A[k] out for an insertion (returns its value);
+  // putting the taken element down at A[k] with its value.
+  void Exchange(int a, int b);
+  void MoveElement(int from, int to);
+  std::int32_t TakeOut(int k);
+  void PutDown(int k, std::int32_t value);
+  // The row as it stands in A, with a taken element at its gap.
+  std::vector<ElementInRow> RowInPlay() const;
+  std::span<const std::int32_t> Letters() const {
+    return {state_.letter.data(), static_cast<std::size_t>(state_.N) + 1};
+  }
+  // After a step: `LInversions` shows the count of the row the learner sees, with the change when
+  // it changed; `step`: the event was a step, which drops the change of an earlier one.
+  void ShowInversions(std::span<const ElementInRow> row, bool step);
 
   // The creation steps shared by all demonstration windows.
   void Create();

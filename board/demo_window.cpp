@@ -25,6 +25,7 @@ const Binding<DemoWindow> kCommands[] = {
     {"NSpeedFast", EventKind::Click, &DemoWindow::NSpeedFastClick},
     {"NCheck", EventKind::Click, &DemoWindow::NCheckClick},
     {"NAlgorithm", EventKind::Click, &DemoWindow::NAlgorithmClick},
+    {"NTwins", EventKind::Click, &DemoWindow::NTwinsClick},
     {"BYes", EventKind::Click, &DemoWindow::BYesClick},
     {"BNo", EventKind::Click, &DemoWindow::BNoClick},
 };
@@ -44,10 +45,11 @@ std::int32_t FewDistinct(std::int32_t v) {
 
 // Not part of what a step changes: menu items are commands and program-wide choices, the count
 // labels are written by the element count dialog, which no step takes back, and whether the
-// algorithm panel is shown is the learner's choice for the whole program.
+// algorithm panel and the strip of equal values are shown is the learner's choice for the whole
+// program.
 bool KeptInSnapshot(const std::string& name, const ControlRecord& control) {
   return control.kind != ControlKind::MenuItem && name != "LFromN" && name != "LabelN" &&
-         name != "PanelAlgorithm";
+         name != "PanelAlgorithm" && name != "PanelTwins";
 }
 
 }  // namespace
@@ -73,9 +75,14 @@ bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
     UpdateStepBack();
     return true;
   }
-  if (IsStep(kind, source)) RecordStep();
+  const bool step = IsStep(kind, source);
+  if (step) RecordStep();
   try {
+    const std::size_t kept = history_.size();
     const bool handled = HandleMethod(kind, source, key) || HandleCommand(kind, source);
+    // An answer to "Проверь себя" makes the step it was asked about.
+    const bool answered = !step && history_.size() > kept;
+    if (kind == EventKind::Click || kind == EventKind::Tick) ShowTwinsState(step || answered);
     check_.ShowBannerScore(BannerShown());
     UpdateStepBack();
     return handled;
@@ -196,6 +203,8 @@ void DemoWindow::NStepBackClick() {
   const WindowSnapshot last = std::move(history_.back());
   history_.pop_back();
   Restore(last);
+  // Which panels and letters show is the learner's choice, not part of a step.
+  ShowLearnerChoices();
   check_.Restored(BannerShown());
   UpdateStepBack();
 }
@@ -204,6 +213,27 @@ void DemoWindow::NCheckClick() {
   PutMarkersBack();
   check_.Switch(!check_.On(), BannerShown());
   view_.SetChecked(Ctl("NCheck"), check_.On());
+}
+
+// The letters and the inversions are the program's choice too.
+void DemoWindow::NTwinsClick() {
+  const bool on = !view_.GetLearnerChoice(LearnerChoice::Twins);
+  view_.SetLearnerChoice(LearnerChoice::Twins, on);
+  for (WindowId window : kDemoWindows) ShowTwins(view_, window, on);
+}
+
+void DemoWindow::ShowTwinsState(bool step) {
+  board_.ShowInversions(RowOnScreen(), step);
+  const bool banner = BannerShown();
+  if (banner == recorder.RecordedOf("LStability").visible) return;
+  if (banner)
+    view_.SetCaption(Ctl("LStability"), StabilityVerdict(RowOnScreen(), board_.Letters()));
+  view_.SetVisible(Ctl("LStability"), banner);
+}
+
+void DemoWindow::ShowLearnerChoices() {
+  ShowAlgorithmPanel(view_, id_, view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel));
+  ShowTwins(view_, id_, view_.GetLearnerChoice(LearnerChoice::Twins));
 }
 
 // The panel is the program's choice: every demonstration window shows or hides it at once.
@@ -344,6 +374,7 @@ void DemoWindow::RowIsBeingSet() {
 
 void DemoWindow::RowWasSet() {
   history_.clear();
+  ShowTwinsState(false);
   UpdateStepBack();
 }
 
@@ -388,6 +419,7 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Проверь себя", .mark = MenuMark::Check},
       {.name = "NLearnerAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Алгоритм", .mark = MenuMark::Check},
+      {.name = "NTwins", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Равные и инверсии", .mark = MenuMark::Check},
   };
   // clang-format on
   rows.insert(rows.end(), learner.begin(), learner.end());

@@ -86,6 +86,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void NCheckClick();
   // "Алгоритм"
   void NAlgorithmClick();
+  // "Равные и инверсии"
+  void NTwinsClick();
   // "Да", "Нет"
   void BYesClick();
   void BNoClick();
@@ -93,6 +95,11 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // The comparison that a click on the step button would make now, if its step compares two
   // values to decide what happens next; the step itself acts on the same value.
   virtual std::optional<Comparison> ComparisonOf(std::string_view button) const = 0;
+
+  // The row as the learner sees it now: the elements in the order their tiles stand, an element
+  // taken out of the row at the place of its gap. The board's row with a taken element at its
+  // gap, unless a window's values run ahead of its tiles.
+  virtual std::vector<ElementInRow> RowOnScreen() const { return board_.RowInPlay(); }
 
   // The window as the history would keep it now, and whether two such copies are the same.
   WindowSnapshot Snapshot() const;
@@ -142,6 +149,11 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // The markers back where they stood before the question, when one was asked.
   void PutMarkersBack();
   bool BannerShown() const;
+  // After an event: the inversion count of the row on the screen, and at the banner the verdict
+  // on equal values. `step`: the event made a step.
+  void ShowTwinsState(bool step);
+  // The program-wide choices as they stand, shown again after the window was put back.
+  void ShowLearnerChoices();
   void Restore(const WindowSnapshot& snapshot);
   void ChoosePace(TimerPace pace);
   bool AnyTimerRuns() const;

@@ -142,8 +142,8 @@ bool RecordingView::GetLearnerChoice(LearnerChoice choice) const {
   return toolkit_.GetLearnerChoice(choice);
 }
 
-void RecordingView::WidenWindowFor(const Control& panel, bool on) {
-  toolkit_.WidenWindowFor(panel, on);
+void RecordingView::ExtendWindowFor(const Control& panel, bool on) {
+  toolkit_.ExtendWindowFor(panel, on);
 }
 
 void RecordingView::SetChecked(const Control& menuItem, bool on) {

@@ -41,7 +41,7 @@ class RecordingView final : public BoardView {
   TimerPace GetTimerPace() const override;
   void SetLearnerChoice(LearnerChoice choice, bool on) override;
   bool GetLearnerChoice(LearnerChoice choice) const override;
-  void WidenWindowFor(const Control& panel, bool on) override;
+  void ExtendWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;

@@ -268,12 +268,24 @@ void HostCore::SetLearnerChoice(LearnerChoice choice, bool on) {
   display_->LearnerChoiceMade(choice, on);
 }
 
-void HostCore::WidenWindowFor(const Control& panel, bool on) {
-  const ControlRecord& edge = OfKind(panel, ControlKind::Panel, "a panel");
+void HostCore::ExtendWindowFor(const Control& panel, bool on) {
+  OfKind(panel, ControlKind::Panel, "a panel");
   WindowState& state = Realized(panel.window);
-  const int layoutWidth = state.window->Layout().clientWidth;
-  state.controls.front().width = on ? std::max(layoutWidth, edge.left + edge.width) : layoutWidth;
-  Changed(Control::Self(panel.window), HostDisplay::Property::Width);
+  if (on) {
+    state.extendedFor.insert(panel.name);
+  } else {
+    state.extendedFor.erase(panel.name);
+  }
+  const WindowLayout& layout = state.window->Layout();
+  ControlRecord& self = state.controls.front();
+  self.width = layout.clientWidth;
+  self.height = layout.clientHeight;
+  for (const std::string& name : state.extendedFor) {
+    const ControlRecord& extra = state.controls[state.byName.at(name)];
+    self.width = std::max(self.width, extra.left + extra.width);
+    self.height = std::max(self.height, extra.top + extra.height);
+  }
+  Changed(Control::Self(panel.window), HostDisplay::Property::Size);
 }
 
 void HostCore::ShowWindow(WindowId window) {

@@ -73,7 +73,7 @@ class HostCore : public WindowHost {
   // The display remembers it.
   void SetLearnerChoice(LearnerChoice choice, bool on) override;
   bool GetLearnerChoice(LearnerChoice choice) const override { return choices_.contains(choice); }
-  void WidenWindowFor(const Control& panel, bool on) override;
+  void ExtendWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
   void HideWindow(WindowId window) override;
@@ -186,6 +186,8 @@ class HostCore : public WindowHost {
     std::vector<ControlRecord> controls;
     // Where each name stands in `controls`: every check of a long run looks names up.
     std::map<std::string, std::size_t, std::less<>> byName;
+    // The panels outside the layout's area that the window's client area holds now.
+    std::set<std::string> extendedFor;
   };
 
   // Once no handler runs: a shown window whose focused control no longer takes input gives the

@@ -22,7 +22,7 @@ struct BoxRequest {
 class HostDisplay {
  public:
   // Which property of a control's record changed.
-  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked, Width };
+  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked, Size };
 
   virtual ~HostDisplay() = default;
 

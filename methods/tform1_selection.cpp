@@ -99,8 +99,7 @@ void TForm1::BZamenaClick() {
   board_.SetComment("Производится замена элементов A[" + std::to_string(passIndex) + "] и A[" +
                     std::to_string(minIndex) + "]");
   board_.CountExchange();
-  board_.A(minIndex) = board_.A(passIndex);
-  board_.A(passIndex) = minValue;
+  board_.Exchange(passIndex, minIndex);
   view_.SetTimerEnabled(Ctl("Timer1"), true);
   view_.SetEnabled(Ctl("BZamena"), false);
   if (passIndex < board_.N() - 1) {

@@ -42,7 +42,7 @@ void TForm2::BBeginClick() {
   view_.SetVisible(Ctl("LLeft"), true);
   view_.SetVisible(Ctl("LRight"), true);
   ++insertIndex;
-  insertValue = board_.A(insertIndex);
+  insertValue = board_.TakeOut(insertIndex);
   board_.PlaceLabelKrugK(insertIndex);
   leftBound = 1;
   rightBound = insertIndex - 1;
@@ -107,8 +107,8 @@ std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
 // The values are rearranged at once; the tiles catch up in the animation.
 void TForm2::BZamenaClick() {
   board_.algorithm.Step(8);
-  for (int k = insertIndex - 1; k >= insertPosition; --k) board_.A(k + 1) = board_.A(k);
-  board_.A(insertPosition) = insertValue;
+  for (int k = insertIndex - 1; k >= insertPosition; --k) board_.MoveElement(k, k + 1);
+  board_.PutDown(insertPosition, insertValue);
   board_.CountExchange();
   view_.SetTimerEnabled(Ctl("Timer1"), true);
   view_.SetEnabled(Ctl("BZamena"), false);

@@ -2,6 +2,7 @@
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
+#include "board/twins.h"
 #include "methods/tform2_binary_insertion.h"
 
 namespace {
@@ -63,9 +64,10 @@ WindowLayout MakeLayout() {
       .clientHeight = 470 + kCheckPanelHeight,
       .hasIcon = true,
       .controls =
-          Concat(head, {TileRows(params), tail, CheckPanelRows(470, 801),
+          Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(470, 801),
                         AlgorithmPanelRows(801, 470 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+                        TwinPanelRows(470 + kCheckPanelHeight, 801), TimerRows(params),
+                        DemoMenuRows(params.hasChangeN)}),
   };
 }
 

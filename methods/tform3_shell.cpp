@@ -120,7 +120,7 @@ void TForm3::BB3Click() {
   const std::optional<Comparison> comparison =
       MemberComparison(insertIndex - stageStep, board_.A(insertIndex));
   view_.SetVisible(Ctl("LabelKrug"), true);
-  insertValue = board_.A(insertIndex);
+  insertValue = board_.TakeOut(insertIndex);
   compareIndex = insertIndex - stageStep;
   board_.PlaceLabelKrugK(insertIndex);
   if (compareIndex > 0) {
@@ -140,7 +140,7 @@ void TForm3::BB3Click() {
     // The element stays where it is; it still counts as placed.
     SayStep(8, insertIndex);
     board_.CountComparison();
-    board_.A(compareIndex + stageStep) = insertValue;
+    board_.PutDown(compareIndex + stageStep, insertValue);
     board_.CountExchange();
     insertIndex += stageStep;
     ShowDiagnostics();
@@ -156,7 +156,7 @@ void TForm3::BB4Click() {
   const std::optional<Comparison> comparison = MemberComparison(compareIndex, insertValue);
   if (comparison && comparison->holds) {
     board_.CountComparison();
-    board_.A(compareIndex + stageStep) = board_.A(compareIndex);
+    board_.MoveElement(compareIndex, compareIndex + stageStep);
     shiftFrom = compareIndex;
     view_.SetTimerEnabled(Ctl("Timer1"), true);
     board_.SetComment("Перемещаем элемент A[" + std::to_string(shiftFrom) + "] на место № " +
@@ -168,7 +168,7 @@ void TForm3::BB4Click() {
     SayStep(8, insertIndex);
     // Counted also when the scan ran past the group's first member and compared nothing.
     board_.CountComparison();
-    board_.A(compareIndex + stageStep) = insertValue;
+    board_.PutDown(compareIndex + stageStep, insertValue);
     board_.CountExchange();
     insertFrom = insertIndex;
     view_.SetTimerEnabled(Ctl("Timer2"), true);

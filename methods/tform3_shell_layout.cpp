@@ -4,6 +4,7 @@
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
+#include "board/twins.h"
 #include "methods/tform3_shell.h"
 
 namespace {
@@ -88,9 +89,11 @@ WindowLayout MakeLayout() {
       .clientHeight = 473 + kCheckPanelHeight,
       .hasIcon = true,
       .controls =
-          Concat(head, {GroupMarkRows(), TileRows(params), tail, CheckPanelRows(473, 993),
+          Concat(head, {GroupMarkRows(), TileRows(params), TwinLetterRows(params), tail,
+                        CheckPanelRows(473, 993),
                         AlgorithmPanelRows(993, 473 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+                        TwinPanelRows(473 + kCheckPanelHeight, 993), TimerRows(params),
+                        DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -37,6 +37,7 @@ void TForm5::FormCreate() {
 void TForm5::StartStepMachine() {
   passNumber = 0;
   pairIndex = 0;
+  exchangeDue = false;
 }
 
 // The start of a pass: the markers go under the last pair, the braces around A[i..N].
@@ -78,7 +79,8 @@ void TForm5::BPoiskClick() {
   board_.PlaceLabelKrug(j + 1);
   board_.PlaceLabelKrugK(j);
   if (comparison.holds) {
-    std::swap(board_.A(j), board_.A(j + 1));
+    board_.Exchange(j, j + 1);
+    exchangeDue = true;
     view_.SetEnabled(Ctl("BPoisk"), false);
     view_.SetEnabled(Ctl("BZamena"), true);
   } else if (j == passNumber) {
@@ -90,6 +92,15 @@ Comparison TForm5::PairComparison() const {
   const int j = pairIndex - 1;
   return Compare(NamedElementAt(j + 1, board_.A(j + 1)), Relation::Lighter,
                  ElementAt(j, board_.A(j)));
+}
+
+std::vector<ElementInRow> TForm5::RowOnScreen() const {
+  std::vector<ElementInRow> row = board_.RowInPlay();
+  if (exchangeDue) {
+    const auto j = static_cast<std::size_t>(pairIndex);
+    std::swap(row[j - 1], row[j]);
+  }
+  return row;
 }
 
 std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
@@ -138,6 +149,7 @@ void TForm5::Timer1Timer() {
     board_.PutTileInSlot(j);
     board_.PutTileInSlot(j + 1);
     board_.EndAnimation("Timer1", [this, j] {
+      exchangeDue = false;
       if (j > passNumber) {
         view_.SetEnabled(Ctl("BPoisk"), true);
       } else {

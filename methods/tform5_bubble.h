@@ -8,6 +8,9 @@
 struct BubbleSteps {
   std::int32_t passNumber = 0;  // i: the current pass works on A[i..N]
   std::int32_t pairIndex = 0;   // j: the pair under comparison is (j, j + 1)
+  // The values of the pair are exchanged at the comparison, the tiles only by the exchange: until
+  // its animation ends the learner still sees them in their old order.
+  bool exchangeDue = false;
   friend bool operator==(const BubbleSteps&, const BubbleSteps&) = default;
 };
 
@@ -21,6 +24,7 @@ class TForm5 : public DemoWindow, private BubbleSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  std::vector<ElementInRow> RowOnScreen() const override;
 
   void FormCreate();
   void BBeginClick();

@@ -2,6 +2,7 @@
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
+#include "board/twins.h"
 #include "methods/tform5_bubble.h"
 
 namespace {
@@ -58,9 +59,10 @@ WindowLayout MakeLayout() {
       .font = kTimes19,
       .hasIcon = true,
       .controls =
-          Concat(head, {TileRows(params), tail, CheckPanelRows(475, 801),
+          Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(475, 801),
                         AlgorithmPanelRows(801, 475 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+                        TwinPanelRows(475 + kCheckPanelHeight, 801), TimerRows(params),
+                        DemoMenuRows(params.hasChangeN)}),
   };
 }
 

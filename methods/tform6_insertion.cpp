@@ -46,7 +46,7 @@ void TForm6::BBeginClick() {
   scanIndex = insertIndex - 1;
   board_.SetComment("Дальше сортируем массив в диапазоне A[" + std::to_string(1) + "] - A[" +
                     std::to_string(insertIndex) + "]");
-  insertValue = board_.A(insertIndex);
+  insertValue = board_.TakeOut(insertIndex);
   board_.algorithm.Step(2, {{"i", insertIndex}, {"k", scanIndex}, {"x", insertValue}});
   board_.PlaceLRight(scanIndex);
   board_.PlaceLabelKrug(scanIndex);
@@ -88,7 +88,7 @@ void TForm6::BPlaceClick() {
   view_.SetCaption(Ctl("Label5"), "A[ " + std::to_string(scanIndex) + " ] сравним");
   board_.CountComparison();
   if (comparison && comparison->holds) {
-    board_.A(scanIndex + 1) = board_.A(scanIndex);
+    board_.MoveElement(scanIndex, scanIndex + 1);
     --scanIndex;
     board_.algorithm.Step(4, {{"i", insertIndex}, {"k", scanIndex}, {"x", insertValue}});
     view_.SetTimerEnabled(Ctl("Timer2"), true);
@@ -147,7 +147,7 @@ void TForm6::Timer2Timer() {
 void TForm6::BZamenaClick() {
   board_.algorithm.Step(6);
   board_.PlaceLabelKrug(scanIndex + 1);
-  board_.A(scanIndex + 1) = insertValue;
+  board_.PutDown(scanIndex + 1, insertValue);
   // Disabled at once, not only by the first tick: a second click in between would count the
   // insertion twice.
   view_.SetEnabled(Ctl("BZamena"), false);

@@ -2,6 +2,7 @@
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
+#include "board/twins.h"
 #include "methods/tform6_insertion.h"
 
 namespace {
@@ -62,9 +63,10 @@ WindowLayout MakeLayout() {
       .font = kTimes19,
       .hasIcon = true,
       .controls =
-          Concat(head, {TileRows(params), tail, CheckPanelRows(474, 801),
+          Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(474, 801),
                         AlgorithmPanelRows(801, 474 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+                        TwinPanelRows(474 + kCheckPanelHeight, 801), TimerRows(params),
+                        DemoMenuRows(params.hasChangeN)}),
   };
 }
 

@@ -1,5 +1,6 @@
 #include "methods/tform7_counting.h"
 
+#include <algorithm>
 #include <string>
 
 #include "board/window_class.h"
@@ -119,6 +120,16 @@ Comparison TForm7::PairComparison() const {
   const int i = leftIndex + 1;
   const int j = rightIndex;
   return Compare(ElementAt(i, board_.A(i)), Relation::Greater, ElementAt(j, board_.A(j)));
+}
+
+std::vector<ElementInRow> TForm7::RowOnScreen() const {
+  const std::vector<ElementInRow> inA = board_.RowInPlay();
+  std::vector<ElementInRow> row(inA.begin(), inA.begin() + placeIndex);
+  std::ranges::sort(row, {}, [this](const ElementInRow& e) {
+    return computedIndex[static_cast<std::size_t>(e.element)];
+  });
+  row.insert(row.end(), inA.begin() + placeIndex, inA.end());
+  return row;
 }
 
 std::optional<Comparison> TForm7::ComparisonOf(std::string_view button) const {

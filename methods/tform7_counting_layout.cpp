@@ -4,6 +4,7 @@
 #include "board/check_mode.h"
 #include "board/demo_window.h"
 #include "board/layout_fonts.h"
+#include "board/twins.h"
 #include "methods/tform7_counting.h"
 
 namespace {
@@ -103,10 +104,11 @@ WindowLayout MakeLayout() {
       .clientHeight = 508 + kCheckPanelHeight,
       .hasIcon = true,
       .controls =
-          Concat(head, {TileRows(params), CountLabelRows(params), PositionLabelRows(params), tail,
-                        CheckPanelRows(508, 801),
+          Concat(head, {TileRows(params), TwinLetterRows(params), CountLabelRows(params),
+                        PositionLabelRows(params), tail, CheckPanelRows(508, 801),
                         AlgorithmPanelRows(801, 508 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TimerRows(params), DemoMenuRows(params.hasChangeN)}),
+                        TwinPanelRows(508 + kCheckPanelHeight, 801), TimerRows(params),
+                        DemoMenuRows(params.hasChangeN)}),
   };
 }
 
@@ -130,6 +132,10 @@ const BoardParams& TForm7::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm7,
       .slotOffset = -18,
+      // The counts stand above the tiles and the new row below them: the letters go between the
+      // counts and the tiles.
+      .twinLetterTop = -13,
+      .twinLetterHeight = 13,
       .labelKrug = {-32, 250},
       .labelKrugK = {-33, 250},
       .minCaption = MinCaption::Plain,

@@ -218,8 +218,9 @@ void QtHost::DrawRecords(WindowId window) {
     if (record.picture) Draw(Control(window, record.name), record, Property::Picture);
   }
   const ControlRecord& self = RecordsOf(window).front();
-  if (self.width != WindowOf(window)->Layout().clientWidth)
-    Draw(Control::Self(window), self, Property::Width);
+  const WindowLayout& layout = WindowOf(window)->Layout();
+  if (self.width != layout.clientWidth || self.height != layout.clientHeight)
+    Draw(Control::Self(window), self, Property::Size);
 }
 
 void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
@@ -305,9 +306,10 @@ void QtHost::WindowShown(WindowId window) {
   if (ModalDialog() == window) widget->setWindowModality(Qt::ApplicationModal);
   if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
-  // A window widened by a panel the learner chose may not fit where its layout places it.
-  if (RecordsOf(window).front().width > WindowOf(window)->Layout().clientWidth)
-    KeepRightEdgeOnScreen(widget);
+  // A window grown by a panel the learner chose may not fit where its layout places it.
+  const ControlRecord& self = RecordsOf(window).front();
+  const WindowLayout& layout = WindowOf(window)->Layout();
+  if (self.width > layout.clientWidth || self.height > layout.clientHeight) KeepOnScreen(widget);
   widget->raise();
   widget->activateWindow();
   if (growthChart_ && ChartOwner() == window && chartHiddenWithOwner_) {

@@ -27,9 +27,9 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
     if (property == Property::Enabled) window->setEnabled(record.enabled);
     if (property == Property::Left || property == Property::Top)
       window->move(record.left, record.top);
-    // A window whose widgets are not built yet gets its width when they are.
-    if (property == Property::Width && built.contentsBuilt)
-      SetClientWidth(built.built, record.width);
+    // A window whose widgets are not built yet gets its size when they are.
+    if (property == Property::Size && built.contentsBuilt)
+      SetClientSize(built.built, record.width, record.height);
     return;
   }
   const QtControl& found = built.built.controls.at(control.name);
@@ -98,7 +98,7 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
     case Property::Color:
       SetTextColor(widget, record.color);
       return;
-    case Property::Width:
+    case Property::Size:
       return;  // only a window changes its width
     case Property::Checked:
       if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {

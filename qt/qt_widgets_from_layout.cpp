@@ -225,22 +225,26 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
   window->SetKeyboardOrder(std::move(keyboardOrder));
 }
 
-void SetClientWidth(QtBuiltWindow& built, int width) {
+void SetClientSize(QtBuiltWindow& built, int width, int height) {
   QtWindow* window = built.window.get();
   auto* client = window->findChild<QWidget*>("clientArea", Qt::FindDirectChildrenOnly);
   if (client == nullptr) return;
-  client->resize(width, client->height());
+  client->resize(width, height);
   if (auto* menuBar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
     menuBar->resize(width, menuBar->height());
-  const bool grows = width > window->width();
-  window->setFixedSize(width, window->height());
-  if (grows) KeepRightEdgeOnScreen(window);
+  const bool grows = width > window->width() || client->y() + height > window->height();
+  window->setFixedSize(width, client->y() + height);
+  if (grows) KeepOnScreen(window);
 }
 
-void KeepRightEdgeOnScreen(QWidget* window) {
+void KeepOnScreen(QWidget* window) {
   const QScreen* screen = window->screen();
   if (screen == nullptr || !window->isVisible()) return;
   const QRect area = screen->availableGeometry();
-  const int overflow = window->frameGeometry().right() - area.right();
-  if (overflow > 0) window->move(std::max(area.left(), window->x() - overflow), window->y());
+  const QRect frame = window->frameGeometry();
+  const int right = std::max(0, frame.right() - area.right());
+  const int down = std::max(0, frame.bottom() - area.bottom());
+  if (right > 0 || down > 0)
+    window->move(std::max(area.left(), window->x() - right),
+                 std::max(area.top(), window->y() - down));
 }

@@ -40,12 +40,12 @@ QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction
 // events routed to `deliver`.
 void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
                          QtInputRouter& router, QtBuiltWindow& built);
-// Makes the built window's client area, and its menu bar with it, `width` pixels wide; the window
-// keeps its left edge and its height.
-void SetClientWidth(QtBuiltWindow& built, int width);
-// A shown window that reaches past the right edge of its screen's free area moves left until it
-// fits, as far as the free area's left edge.
-void KeepRightEdgeOnScreen(QWidget* window);
+// Makes the built window's client area `width` x `height` pixels, its menu bar as wide; the
+// window keeps its top-left corner, unless it then leaves the screen.
+void SetClientSize(QtBuiltWindow& built, int width, int height);
+// A shown window that reaches past the right or bottom edge of its screen's free area moves left
+// and up until it fits, as far as the free area's left and top edges.
+void KeepOnScreen(QWidget* window);
 
 // Whether BuildMenuBar makes this menu item one with a check or radio mark.
 bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);

@@ -37,15 +37,22 @@ bool ShowsMark(ControlKind kind) {
   return KindFacts(kind).mark != KindMark::None;
 }
 
-// A shown window that reaches past the right edge of the page's view moves left until it fits,
-// as far as the view's left edge.
-void KeepRightEdgeInView(const val& element) {
+// A shown window that reaches past the right or bottom edge of the page's view moves left and
+// up until it fits, as far as the view's left and top edges.
+void KeepInView(const val& element) {
   if (element["hidden"].as<bool>()) return;
-  const double right = element.call<val>("getBoundingClientRect")["right"].as<double>();
-  const double overflow = right - val::global("window")["innerWidth"].as<double>();
-  if (overflow <= 0) return;
-  const int left = element["offsetLeft"].as<int>();
-  SetPixels(element, "left", std::max(0, left - static_cast<int>(std::ceil(overflow))));
+  const val box = element.call<val>("getBoundingClientRect");
+  const val view = val::global("window");
+  const double right = box["right"].as<double>() - view["innerWidth"].as<double>();
+  const double down = box["bottom"].as<double>() - view["innerHeight"].as<double>();
+  if (right > 0) {
+    const int left = element["offsetLeft"].as<int>();
+    SetPixels(element, "left", std::max(0, left - static_cast<int>(std::ceil(right))));
+  }
+  if (down > 0) {
+    const int top = element["offsetTop"].as<int>();
+    SetPixels(element, "top", std::max(0, top - static_cast<int>(std::ceil(down))));
+  }
 }
 
 }  // namespace
@@ -92,7 +99,8 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
       if (record.caption != layout.caption) ControlChanged(control, record, Property::Caption);
       if (record.left != layout.left) ControlChanged(control, record, Property::Left);
       if (record.top != layout.top) ControlChanged(control, record, Property::Top);
-      if (record.width != layout.clientWidth) ControlChanged(control, record, Property::Width);
+      if (record.width != layout.clientWidth || record.height != layout.clientHeight)
+        ControlChanged(control, record, Property::Size);
       continue;
     }
     const LayoutRow* row = record.row;
@@ -173,7 +181,7 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
     case Property::Color:
       SetTextColor(element, record.color);
       return;
-    case Property::Width:
+    case Property::Size:
       // Only a window changes its width: its client area grows or shrinks to the right.
       SetPixels(element.call<val>("querySelector", std::string(".client")), "width", record.width);
       return;
@@ -223,9 +231,11 @@ void WebHost::WindowShown(WindowId window) {
   WebWindow& shown = Built(window);
   RaiseWindow(shown.built.element);
   shown.built.element.set("hidden", false);
-  // A window widened by a panel the learner chose may not fit where its layout places it.
-  if (RecordsOf(window).front().width > WindowOf(window)->Layout().clientWidth)
-    KeepRightEdgeInView(shown.built.element);
+  // A window grown by a panel the learner chose may not fit where its layout places it.
+  const ControlRecord& self = RecordsOf(window).front();
+  const WindowLayout& layout = WindowOf(window)->Layout();
+  if (self.width > layout.clientWidth || self.height > layout.clientHeight)
+    KeepInView(shown.built.element);
   UpdateBlocking();
   // The focus the core keeps for the window, which a hidden element lost; a window shown for the
   // first time is given its focus by the core next.
