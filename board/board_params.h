@@ -44,9 +44,13 @@ struct BoardParams {
       false;             // the count never changes: the window takes no count (from the registry)
   int slotOffset = -26;  // slot Left of element k = 50k + slotOffset
   int slotTop = 220;
-  // The letter of an equal value: its label's Top relative to the tile's, and its height.
-  int twinLetterTop = 62;
-  int twinLetterHeight = 16;
+  // The letters of equal values: their labels' Top relative to the row's, in the strip below the
+  // markers and the banner, where they slide sideways with their tiles (a line higher while the
+  // tile is out of the row). In the counting window they stand above the tiles instead and go up
+  // and down with them, below the tile in the new row at `twinLowRowTop`.
+  int twinLetterTop = 0;
+  bool twinLettersRiseAndFall = false;
+  int twinLowRowTop = 0;
   MarkerPlace labelKrug;
   MarkerPlace labelKrugK;
   std::optional<MarkerPlace> leftBracket;  // none: no bracket

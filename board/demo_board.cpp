@@ -142,8 +142,17 @@ void DemoBoard::MoveTile(const Control& tile, int dx, int dy) {
     if (tiles[k] != tile) continue;
     const Control letter = Named(TwinLabelName(k));
     view_.SetLeft(letter, view_.GetLeft(letter) + dx);
-    view_.SetTop(letter, view_.GetTop(letter) + dy);
+    view_.SetTop(letter, TwinLetterTop(view_.GetTop(tile)));
   }
+}
+
+int DemoBoard::TwinLetterTop(int tileTop) const {
+  if (params_.twinLettersRiseAndFall) {
+    return tileTop == params_.twinLowRowTop ? tileTop + kTileSize + 1
+                                            : tileTop + params_.twinLetterTop;
+  }
+  const int inRow = SlotTop() + params_.twinLetterTop;
+  return tileTop == SlotTop() ? inRow : inRow - kTwinLetterLine;
 }
 
 void DemoBoard::Exchange(int a, int b) {
@@ -210,7 +219,7 @@ void DemoBoard::PutTileInSlot(int k) {
   view_.SetTop(tiles[k], SlotTop());
   const Control letter = Named(TwinLabelName(k));
   view_.SetLeft(letter, SlotLeft(k) + TwinLetterLeftOfTile());
-  view_.SetTop(letter, SlotTop() + params_.twinLetterTop);
+  view_.SetTop(letter, TwinLetterTop(SlotTop()));
 }
 
 void DemoBoard::ShowBanner(bool on) {

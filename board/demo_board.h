@@ -126,7 +126,9 @@ class DemoBoard {
   void CountComparison();
   void CountExchange();
   void SetComment(std::string_view text);
-  // Moves a tile by (dx, dy) pixels from where it stands.
+  // Where the letter of a tile whose Top is `tileTop` stands.
+  int TwinLetterTop(int tileTop) const;
+  // Moves a tile by (dx, dy) pixels from where it stands, its letter with it.
   void MoveTile(const Control& tile, int dx, int dy);
   // The end of an animation: stops the timer first, then runs what follows (buttons, banner),
   // and refreshes the pictures last, so that a picture that fails to load can leave neither the

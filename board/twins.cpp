@@ -15,8 +15,9 @@ constexpr std::array<std::string_view, 28> kLetters = {
     "а", "б", "в", "г", "д", "е", "ж", "з", "и", "к", "л", "м", "н", "о",
     "п", "р", "с", "т", "у", "ф", "х", "ц", "ч", "ш", "щ", "э", "ю", "я"};
 
-constexpr Font kTwinLetter{.face = "Tahoma", .pixelSize = 12, .bold = true};
+constexpr Font kTwinLetter{.face = "Tahoma", .pixelSize = 11, .bold = true};
 constexpr int kLetterWidth = 13;
+constexpr int kLetterHeight = 13;
 
 }  // namespace
 
@@ -80,8 +81,8 @@ std::string TwinLabelName(int k) {
 }
 
 int TwinLetterLeftOfTile() {
-  // Right of the middle of the tile, clear of the markers of this column and the next.
-  return 22;
+  // Centred under the tile.
+  return 18;
 }
 
 std::vector<LayoutRow> TwinLetterRows(const BoardParams& params) {
@@ -93,7 +94,7 @@ std::vector<LayoutRow> TwinLetterRows(const BoardParams& params) {
                     .left = 50 * k + params.slotOffset + TwinLetterLeftOfTile(),
                     .top = params.slotTop + params.twinLetterTop,
                     .width = kLetterWidth,
-                    .height = params.twinLetterHeight,
+                    .height = kLetterHeight,
                     .font = kTwinLetter,
                     .color = kNavy,
                     .visible = false,

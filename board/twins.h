@@ -36,8 +36,9 @@ std::string InversionsText(int count, int change);
 // What `LStability` says of the sorted row; `letters` by element (index 1..N).
 std::string StabilityVerdict(std::span<const ElementInRow> row, std::span<const int> letters);
 
-// The letter labels `LTwin1` .. `LTwinT`, one under each tile's slot (above it in the counting
-// window, whose tiles have their counts above and travel down into the new row), hidden.
+// The letter labels `LTwin1` .. `LTwinT`, one in each tile's column in the strip below the row
+// (above the tile in the counting window, whose counts stand above the tiles and whose tiles
+// travel down into the new row), hidden.
 std::vector<LayoutRow> TwinLetterRows(const BoardParams& params);
 // Where the letter of a tile stands, relative to the tile.
 int TwinLetterLeftOfTile();
@@ -45,6 +46,9 @@ int TwinLetterLeftOfTile();
 // `top`, `width` wide; hidden, and the window grows by it while it is shown.
 std::vector<LayoutRow> TwinPanelRows(int top, int width);
 inline constexpr int kTwinPanelHeight = 36;
+// A tile's side, and the height of a line of letters.
+inline constexpr int kTileSize = 50;
+inline constexpr int kTwinLetterLine = 14;
 
 // The name of tile k's letter label: "LTwin1", ...
 std::string TwinLabelName(int k);

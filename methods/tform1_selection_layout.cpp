@@ -80,6 +80,8 @@ const WindowLayout& TForm1::Layout() const {
 const BoardParams& TForm1::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm1,
+      // Below the markers and the banner, above the counters.
+      .twinLetterTop = 167,
       .labelKrug = {-40, 250},
       .labelKrugK = {-38, 250},
       .minCaption = MinCaption::Tight,

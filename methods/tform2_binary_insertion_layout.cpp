@@ -82,6 +82,8 @@ const WindowLayout& TForm2::Layout() const {
 const BoardParams& TForm2::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm2,
+      // Below the markers and the banner, above the counters.
+      .twinLetterTop = 167,
       .labelKrug = {-40, 255},
       .labelKrugK = {-41, 255},
       .leftBracket = MarkerPlace{-43, 193},

@@ -112,6 +112,8 @@ std::string TForm3::GroupMarkName(int q) {
 const BoardParams& TForm3::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm3,
+      // Below the markers and the banner, above the counters.
+      .twinLetterTop = 168,
       .labelKrug = {-39, 250},
       .labelKrugK = {-38, 250},
       .minCaption = MinCaption::Plain,

@@ -77,6 +77,8 @@ const WindowLayout& TForm5::Layout() const {
 const BoardParams& TForm5::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm5,
+      // Below the markers and the banner, above the counters.
+      .twinLetterTop = 163,
       .labelKrug = {-32, 250},
       .labelKrugK = {-35, 250},
       .leftBracket = MarkerPlace{-50, 195},

@@ -81,6 +81,8 @@ const WindowLayout& TForm6::Layout() const {
 const BoardParams& TForm6::Board() {
   static const BoardParams params = CompletedByRegistry({
       .window = WindowId::TForm6,
+      // Below the markers and the banner, above the counters.
+      .twinLetterTop = 158,
       .labelKrug = {-40, 250},
       .labelKrugK = {-40, 250},
       .leftBracket = MarkerPlace{-43, 195},

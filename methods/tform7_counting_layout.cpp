@@ -135,7 +135,8 @@ const BoardParams& TForm7::Board() {
       // The counts stand above the tiles and the new row below them: the letters go between the
       // counts and the tiles.
       .twinLetterTop = -13,
-      .twinLetterHeight = 13,
+      .twinLettersRiseAndFall = true,
+      .twinLowRowTop = TForm7::kNewRowTop,
       .labelKrug = {-32, 250},
       .labelKrugK = {-33, 250},
       .minCaption = MinCaption::Plain,
