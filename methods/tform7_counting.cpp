@@ -125,9 +125,11 @@ Comparison TForm7::PairComparison() const {
 std::vector<ElementInRow> TForm7::RowOnScreen() const {
   const std::vector<ElementInRow> inA = board_.RowInPlay();
   std::vector<ElementInRow> row(inA.begin(), inA.begin() + placeIndex);
-  std::ranges::sort(row, {}, [this](const ElementInRow& e) {
+  const auto place = [this](const ElementInRow& e) {
     return computedIndex[static_cast<std::size_t>(e.element)];
-  });
+  };
+  std::sort(row.begin(), row.end(),
+            [&](const ElementInRow& a, const ElementInRow& b) { return place(a) < place(b); });
   row.insert(row.end(), inA.begin() + placeIndex, inA.end());
   return row;
 }

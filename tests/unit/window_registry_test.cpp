@@ -164,7 +164,8 @@ TEST(WindowRegistry, aWindowHasBoardParametersExactlyWhenItsRowMakesItABoardAndT
 }
 
 // Every drawn control lies whole inside its panel, and every panel inside the client area (the
-// algorithm panel inside the area widened for it), so no border or text is cut off. Menu items and
+// algorithm panel and the strip of equal values inside the area grown for them), so no border or
+// text is cut off. Menu items and
 // timers have no place.
 TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
   HeadlessHost host;
@@ -185,6 +186,11 @@ TEST(WindowRegistry, everyControlOfEveryWindowLiesWholeInsideItsParent) {
       if (row.name == "PanelAlgorithm") {
         EXPECT_EQ(row.left, layout.clientWidth) << facts.className;
         width = row.left + row.width;
+      }
+      // The strip of equal values stands below it, and the area grows down for it.
+      if (row.name == "PanelTwins") {
+        EXPECT_EQ(row.top, layout.clientHeight) << facts.className;
+        height = row.top + row.height;
       }
       EXPECT_GE(row.left, 0) << facts.className << "." << row.name;
       EXPECT_GE(row.top, 0) << facts.className << "." << row.name;
