@@ -181,10 +181,14 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
     case Property::Color:
       SetTextColor(element, record.color);
       return;
-    case Property::Size:
-      // Only a window changes its width: its client area grows or shrinks to the right.
-      SetPixels(element.call<val>("querySelector", std::string(".client")), "width", record.width);
+    case Property::Size: {
+      // Only a window changes its size: its client area grows or shrinks to the right and down.
+      val client = element.call<val>("querySelector", std::string(".client"));
+      SetPixels(client, "width", record.width);
+      SetPixels(client, "height", record.height);
+      KeepInView(element);
       return;
+    }
     case Property::Checked:
       if (ShowsMark(record.kind)) {
         MarkInput(element).set("checked", record.checked);

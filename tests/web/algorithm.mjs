@@ -4,7 +4,8 @@
 // beside the board and widens the window by it; after the steps of the worked example
 // (30 10 40 20) the panel highlights the same lines and shows the same variables as the headless
 // host does after them; the choice shows in every method window and is still there after the page
-// is loaded again. Every character of the listing was drawn in its face.
+// is loaded again. Every character of the listing was drawn in its face. "Равные и инверсии"
+// grows the window by the strip of the inversion count and shows the letters of equal values.
 import {
   serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem,
 } from './page.mjs';
@@ -105,7 +106,29 @@ try {
   await chooseMenuItem(page, 'TForm7', 'Алгоритм', 'NLearner');
   check(await hidden(page, 'TForm7', 'PanelAlgorithm'), 'unchecking did not hide the panel');
   check(await clientWidth(page, 'TForm7') === 801, 'the counting window did not shrink back');
-  console.log('web algorithm panel: the same lines and variables as the headless host');
+  // "Равные и инверсии": the strip grows the window downwards, the letters show under the tiles.
+  const clientHeight = (window) =>
+    page.$eval(`#${window} .client`, (e) => Math.round(e.getBoundingClientRect().height));
+  const heightBefore = await clientHeight('TForm7');
+  await chooseMenuItem(page, 'TForm7', 'Равные и инверсии', 'NLearner');
+  check(!(await hidden(page, 'TForm7', 'PanelTwins')), 'the strip of equal values did not show');
+  const stripBottom = await page.$eval('#TForm7 [data-name="PanelTwins"]',
+    (e) => e.offsetTop + e.offsetHeight);
+  check(await clientHeight('TForm7') === stripBottom && stripBottom > heightBefore,
+        `the window is ${await clientHeight('TForm7')} px high, the strip ends at ${stripBottom}`);
+  await chooseMenuItem(page, 'TForm7', 'Свой массив...', 'NLearner');
+  await page.waitForSelector('#TOwnValues:not([hidden])');
+  await page.click('#TOwnValues [data-name="EditValues"]');
+  await page.keyboard.type('20 10 20');
+  await page.click('#TOwnValues [data-name="ButtonOk"]');
+  check(await caption(page, 'TForm7', 'LTwin3') === 'б' && !(await hidden(page, 'TForm7', 'LTwin3')),
+        'the second 20 shows no letter "б"');
+  check(await caption(page, 'TForm7', 'LInversions') === 'Инверсий: 1', 'the count is not 1');
+  await chooseMenuItem(page, 'TForm7', 'Равные и инверсии', 'NLearner');
+  check(await clientHeight('TForm7') === heightBefore, 'the window did not shrink back');
+  check(await hidden(page, 'TForm7', 'LTwin3'), 'the letters stayed');
+  console.log('web algorithm panel: the same lines and variables as the headless host; ' +
+              'the strip of equal values grows the window and goes');
 } catch (error) {
   failed = true;
   console.error('web algorithm panel: FAILED: ' + error.message);
