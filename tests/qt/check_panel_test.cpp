@@ -8,8 +8,8 @@
 #include <string>
 
 #include "board/check_question.h"
-#include "tests/qt/e2e_driver.h"
 #include "qt/qt_text.h"
+#include "tests/qt/e2e_driver.h"
 
 namespace {
 
@@ -90,30 +90,12 @@ class CheckPanelTest : public QObject {
     QVERIFY(session.TriggerMenu(id, "N2"));
     QCOMPARE(session.Values(id).size(), std::size_t(ParamsOf(id).tileCount));
 
-    // Ticks are delivered here, one by one, so that every position of every animation is seen.
-    int questions = 0;
-    bool answerYes = false;
-    for (int event = 0; event < 200000; ++event) {
+    const int questions = session.SortByHand(id, [&](bool) {
       const QString problem = PanelProblem(session, id);
       QVERIFY2(problem.isEmpty(), qPrintable(problem));
-      bool ticked = false;
-      for (const TimerParams& timer : ParamsOf(id).timers) {
-        if (!session.Host().IsTimerEnabled(Control(id, std::string(timer.name)))) continue;
-        session.Host().Deliver(id, EventKind::Tick, timer.name);
-        ticked = true;
-      }
-      if (ticked) continue;
-      if (session.Find(id, "BYes")->isVisible()) {
-        ++questions;
-        QVERIFY(session.EnabledStepButton(id) == nullptr);
-        answerYes = !answerYes;
-        QVERIFY(session.Click(id, answerYes ? "BYes" : "BNo"));
-        continue;
-      }
-      QPushButton* step = session.EnabledStepButton(id);
-      if (step == nullptr) break;
-      QTest::mouseClick(step, Qt::LeftButton, Qt::NoModifier, step->rect().center());
-    }
+      // An open question holds every step button.
+      if (session.Find(id, "BYes")->isVisible()) QVERIFY(session.EnabledStepButton(id) == nullptr);
+    });
     QVERIFY(session.BannerUp(id));
     QVERIFY(questions > 0);
     QVERIFY2(session.Text(id, "LQuestion").startsWith("Сортировка выполнена. Верно: "),

@@ -103,6 +103,36 @@ class E2eSession {
     return -1;
   }
 
+  // Sorts to the banner one event at a time, so that every position of every animation is seen:
+  // ticks each running timer of the window in turn, answers an open question of "Проверь себя"
+  // with "Да" and "Нет" alternately, and otherwise clicks the enabled step button. `look(waiting)`
+  // runs before every tick and click; `waiting`: no timer runs, the window waits for the learner.
+  // Returns the questions answered.
+  template <class Look>
+  int SortByHand(WindowId id, Look look) {
+    int questions = 0;
+    for (int event = 0; event < 200000; ++event) {
+      const bool waiting = !AnyTimerRunning(id);
+      look(waiting);
+      if (!waiting) {
+        for (const TimerParams& timer : ParamsOf(id).timers) {
+          if (host_.IsTimerEnabled(Control(id, std::string(timer.name))))
+            host_.Deliver(id, EventKind::Tick, timer.name);
+        }
+        continue;
+      }
+      if (Find(id, "BYes")->isVisible()) {
+        ++questions;
+        Click(id, questions % 2 == 1 ? "BYes" : "BNo");
+        continue;
+      }
+      QPushButton* step = EnabledStepButton(id);
+      if (step == nullptr) break;
+      QTest::mouseClick(step, Qt::LeftButton, Qt::NoModifier, step->rect().center());
+    }
+    return questions;
+  }
+
   // Types into an edit field as a person does: click into it, select all, delete, type.
   static void TypeInto(QLineEdit* edit, const QString& text) {
     QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());

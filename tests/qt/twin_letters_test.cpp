@@ -114,23 +114,14 @@ class TwinLettersTest : public QObject {
       letters += session.Text(id, QString::fromStdString(TwinLabelName(k))).isEmpty() ? 0 : 1;
     QVERIFY(letters > 3);
     int waits = 0;
-    for (int event = 0; event < 200000; ++event) {
-      bool ticked = false;
-      for (const TimerParams& timer : ParamsOf(id).timers) {
-        if (!session.Host().IsTimerEnabled(Control(id, std::string(timer.name)))) continue;
-        session.Host().Deliver(id, EventKind::Tick, timer.name);
-        ticked = true;
-      }
-      if (ticked) continue;
+    session.SortByHand(id, [&](bool waiting) {
+      if (!waiting) return;
       ++waits;
       const QString overlap = LetterOverlap(session, id);
       QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
       const QString strip = StripProblem(session, id);
       QVERIFY2(strip.isEmpty(), qPrintable(strip));
-      QPushButton* step = session.EnabledStepButton(id);
-      if (step == nullptr) break;
-      QTest::mouseClick(step, Qt::LeftButton, Qt::NoModifier, step->rect().center());
-    }
+    });
     QVERIFY(session.BannerUp(id));
     QVERIFY(session.Find(id, "LStability")->isVisible());
     QVERIFY(waits > 10);

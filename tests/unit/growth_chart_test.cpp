@@ -170,8 +170,8 @@ TEST(GrowthChart, ticksAreRoundAndWrittenInFullWithGroupedDigits) {
   struct Step {
     double low, high, step;
   };
-  for (const Step& c : {Step{0, 100, 20}, Step{0, 8, 2}, Step{0, 5197.5, 2000},
-                        Step{0, 1, 0.2}, Step{2, 32000, 10000}, Step{0, 12.5, 2.5}}) {
+  for (const Step& c : {Step{0, 100, 20}, Step{0, 8, 2}, Step{0, 5197.5, 2000}, Step{0, 1, 0.2},
+                        Step{2, 32000, 10000}, Step{0, 12.5, 2.5}}) {
     EXPECT_DOUBLE_EQ(GrowthLinearTickStep(c.low, c.high), c.step) << c.low << ".." << c.high;
     const std::vector<double> ticks = GrowthLinearTicks(c.low, c.high);
     EXPECT_GE(ticks.size(), 3u) << c.high;

@@ -5,14 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 #include "board/demo_window.h"
 #include "program/program.h"
-#include "tests/soak/soak_run.h"
-#include "tests/soak/soak_session.h"
+#include "tests/unit/reachable_step_states.h"
 
 namespace {
 
@@ -47,44 +45,28 @@ TEST_P(StepBackProperty, aStepThenStepBackRestoresTheWholeWindowFromRandomReacha
   const WindowId window = GetParam();
   int checked = 0;
   int panelSteps = 0;  // steps that changed the algorithm panel's line or variables
-  for (std::uint32_t seed : {11u, 12u}) {
-    const SoakReport run =
-        RunSoak({.window = window, .seed = seed, .events = 700, .learnerEvery = 0});
-    ASSERT_FALSE(run.failure) << *run.failure;
-    SoakSession session;
-    std::mt19937 random(seed);
-    for (const std::string& line : run.trace) {
-      session.Run(line);
-      HeadlessHost& host = session.Host();
-      if (host.Ended() || !host.IsRealized(window) || !host.TakesInput(window)) continue;
-      std::vector<std::string> steps;
-      for (const StepButton& button : ParamsOf(window).stepButtons)
-        if (host.TakesInput(window, button.name)) steps.emplace_back(button.name);
-      if (steps.empty()) continue;
-      const std::string step = steps[random() % steps.size()];
-
-      const std::vector<std::string> before = HostState(host, window);
-      const WindowSnapshot snapshot = Demo(host, window).Snapshot();
-      const std::size_t kept = Demo(host, window).StepsKept();
-      const auto panel = [&] {
-        return host.Find(window, "LVars")->caption + " @" +
-               std::to_string(host.Find(window, "LAlgorithmMarker")->top);
-      };
-      const std::string panelBefore = panel();
-      host.Click(window, step);
-      ASSERT_FALSE(host.Settle());
-      if (panel() != panelBefore) ++panelSteps;
-      ASSERT_TRUE(host.Find(window, "NStepBack")->enabled) << "after " << step;
-      ASSERT_EQ(Demo(host, window).StepsKept(), kept + 1);
-      host.Menu(window, "NStepBack");
-      ASSERT_EQ(HostState(host, window), before)
-          << "seed " << seed << ", step " << step << ", trace event " << line;
-      ASSERT_TRUE(Demo(host, window).SameState(Demo(host, window).Snapshot(), snapshot))
-          << "seed " << seed << ", step " << step;
-      ASSERT_EQ(Demo(host, window).StepsKept(), kept);
-      ++checked;
-    }
-  }
+  ForEachReachableStep(
+      window, {11u, 12u},
+      [&](HeadlessHost& host, const std::string& step, const std::string& where) {
+        const std::vector<std::string> before = HostState(host, window);
+        const WindowSnapshot snapshot = Demo(host, window).Snapshot();
+        const std::size_t kept = Demo(host, window).StepsKept();
+        const auto panel = [&] {
+          return host.Find(window, "LVars")->caption + " @" +
+                 std::to_string(host.Find(window, "LAlgorithmMarker")->top);
+        };
+        const std::string panelBefore = panel();
+        host.Click(window, step);
+        ASSERT_FALSE(host.Settle());
+        if (panel() != panelBefore) ++panelSteps;
+        ASSERT_TRUE(host.Find(window, "NStepBack")->enabled) << where;
+        ASSERT_EQ(Demo(host, window).StepsKept(), kept + 1);
+        host.Menu(window, "NStepBack");
+        ASSERT_EQ(HostState(host, window), before) << where;
+        ASSERT_TRUE(Demo(host, window).SameState(Demo(host, window).Snapshot(), snapshot)) << where;
+        ASSERT_EQ(Demo(host, window).StepsKept(), kept);
+        ++checked;
+      });
   // The runs must reach many states with a step to take, or the property says little.
   EXPECT_GT(checked, 100);
   EXPECT_GT(panelSteps, 50);

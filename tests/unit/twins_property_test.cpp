@@ -11,15 +11,13 @@
 
 #include <algorithm>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "board/demo_window.h"
 #include "board/twins.h"
 #include "program/program.h"
-#include "tests/soak/soak_run.h"
-#include "tests/soak/soak_session.h"
+#include "tests/unit/reachable_step_states.h"
 
 namespace {
 
@@ -139,40 +137,25 @@ TEST_P(TwinsProperty, theCountFollowsTheScreenAndTheLettersStayWithTheirElements
   const WindowId window = GetParam();
   int checked = 0;
   int oneLess = 0;
-  for (std::uint32_t seed : {21u, 22u}) {
-    const SoakReport run =
-        RunSoak({.window = window, .seed = seed, .events = 700, .learnerEvery = 0});
-    ASSERT_FALSE(run.failure) << *run.failure;
-    SoakSession session;
-    std::mt19937 random(seed);
-    for (const std::string& line : run.trace) {
-      session.Run(line);
-      HeadlessHost& host = session.Host();
-      if (host.Ended() || !host.IsRealized(window) || !host.TakesInput(window)) continue;
-      std::vector<std::string> steps;
-      for (const StepButton& button : ParamsOf(window).stepButtons)
-        if (host.TakesInput(window, button.name)) steps.emplace_back(button.name);
-      if (steps.empty()) continue;
-      const std::string step = steps[random() % steps.size()];
-      const int before = ShownInversions(host, window);
-      host.Click(window, step);
-      const bool shift = window == WindowId::TForm6 && step == "BPlace" &&
-                         host.IsTimerEnabled(Control(window, "Timer2"));
-      const bool exchange = window == WindowId::TForm5 && step == "BZamena";
-      while (host.Settle(1)) {
-        ASSERT_EQ(LetterAwayFromItsTile(host, window), "") << "seed " << seed << ", " << step;
-      }
-      ASSERT_EQ(LetterAwayFromItsTile(host, window), "") << "seed " << seed << ", " << step;
-      ASSERT_EQ(ShownInversions(host, window), BruteForceInversions(RowOnTheScreen(host, window)))
-          << "seed " << seed << ", step " << step << ", trace event " << line;
-      ASSERT_EQ(LettersOffTheirValues(host, window), "") << "seed " << seed << ", " << step;
-      if (shift || exchange) {
-        ASSERT_EQ(ShownInversions(host, window), before - 1) << "seed " << seed << ", " << step;
-        ++oneLess;
-      }
-      ++checked;
-    }
-  }
+  ForEachReachableStep(
+      window, {21u, 22u},
+      [&](HeadlessHost& host, const std::string& step, const std::string& where) {
+        const int before = ShownInversions(host, window);
+        host.Click(window, step);
+        const bool shift = window == WindowId::TForm6 && step == "BPlace" &&
+                           host.IsTimerEnabled(Control(window, "Timer2"));
+        const bool exchange = window == WindowId::TForm5 && step == "BZamena";
+        while (host.Settle(1)) ASSERT_EQ(LetterAwayFromItsTile(host, window), "") << where;
+        ASSERT_EQ(LetterAwayFromItsTile(host, window), "") << where;
+        ASSERT_EQ(ShownInversions(host, window), BruteForceInversions(RowOnTheScreen(host, window)))
+            << where;
+        ASSERT_EQ(LettersOffTheirValues(host, window), "") << where;
+        if (shift || exchange) {
+          ASSERT_EQ(ShownInversions(host, window), before - 1) << where;
+          ++oneLess;
+        }
+        ++checked;
+      });
   EXPECT_GT(checked, 100);
   if (window == WindowId::TForm5 || window == WindowId::TForm6) {
     EXPECT_GT(oneLess, 10);
