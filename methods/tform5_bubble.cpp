@@ -110,8 +110,9 @@ std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
 
 void TForm5::BZamenaClick() {
   const int j = pairIndex;
-  // The values were exchanged at the comparison; the exchange is this click's line all the same.
+  // The values were exchanged at the comparison; the exchange is this click's all the same.
   board_.algorithm.Step(4);
+  exchangeDue = false;
   board_.CountExchange();
   board_.SetComment("Меняем элементы местами, т.к. A[" + std::to_string(j + 1) +
                     "] \"легче\" чем A[" + std::to_string(j) + "]");
@@ -149,7 +150,6 @@ void TForm5::Timer1Timer() {
     board_.PutTileInSlot(j);
     board_.PutTileInSlot(j + 1);
     board_.EndAnimation("Timer1", [this, j] {
-      exchangeDue = false;
       if (j > passNumber) {
         view_.SetEnabled(Ctl("BPoisk"), true);
       } else {

@@ -8,8 +8,8 @@
 struct BubbleSteps {
   std::int32_t passNumber = 0;  // i: the current pass works on A[i..N]
   std::int32_t pairIndex = 0;   // j: the pair under comparison is (j, j + 1)
-  // The values of the pair are exchanged at the comparison, the tiles only by the exchange: until
-  // its animation ends the learner still sees them in their old order.
+  // The values of the pair are exchanged at the comparison, but the exchange is the next step's:
+  // until then the learner's row still has them in their old order.
   bool exchangeDue = false;
   friend bool operator==(const BubbleSteps&, const BubbleSteps&) = default;
 };
