@@ -1,6 +1,7 @@
 // The algorithm panel on the real widgets: the highlighted line stands out (a coloured bar and a
 // red marker that no other line has), the window grows by the panel while it is shown, and with
-// the panel unchecked every window draws exactly what it draws without the panel's widgets.
+// the panel and "Равные и инверсии" unchecked every window draws exactly what it draws without
+// their widgets.
 
 #include "board/algorithm_panel.h"
 
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "board/twins.h"
 #include "tests/qt/e2e_driver.h"
 
 namespace {
@@ -105,7 +107,7 @@ class AlgorithmPanelTest : public QObject {
     }
   }
 
-  void withThePanelUncheckedEveryWindowDrawsAsItDoesWithoutThePanel() {
+  void withThePanelAndTheLettersUncheckedEveryWindowDrawsAsItDoesWithoutThem() {
     for (const auto& [id, opener] : kOpenedBy) {
       E2eSession session;
       OpenAndStep(session, id, opener);
@@ -121,8 +123,18 @@ class AlgorithmPanelTest : public QObject {
       QVERIFY(session.TriggerMenu(id, "NAlgorithm"));
       QCOMPARE(top->size(), QSize(layout.clientWidth, layout.clientHeight + menuHeight));
       QVERIFY2(Grab(top) == unchecked, WindowName(id).data());
-      // Without the panel's widgets at all, the window draws the same pixels.
+      // "Равные и инверсии" shown and hidden again leaves it as it was too.
+      QVERIFY(session.TriggerMenu(id, "NTwins"));
+      QVERIFY(top->height() > layout.clientHeight + menuHeight);
+      QVERIFY(session.TriggerMenu(id, "NTwins"));
+      QCOMPARE(top->size(), QSize(layout.clientWidth, layout.clientHeight + menuHeight));
+      QVERIFY2(Grab(top) == unchecked, WindowName(id).data());
+      // Without the widgets of the panel, the strip and the letters at all, the window draws the
+      // same pixels.
       delete session.Find(id, "PanelAlgorithm");
+      delete session.Find(id, "PanelTwins");
+      for (int k = 1; k <= ParamsOf(id).tileCount; ++k)
+        delete session.Find(id, QString::fromStdString(TwinLabelName(k)));
       QVERIFY2(Grab(top) == unchecked, WindowName(id).data());
     }
   }
