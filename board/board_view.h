@@ -19,11 +19,11 @@ inline constexpr LearnerChoice kLearnerChoices[] = {LearnerChoice::AlgorithmPane
 constexpr std::string_view LearnerChoiceKey(LearnerChoice choice) {
   switch (choice) {
     case LearnerChoice::AlgorithmPanel:
-      break;
+      return "algorithm";
     case LearnerChoice::Twins:
       return "twins";
   }
-  return "algorithm";
+  return "";
 }
 
 // What the windows' logic needs of the window toolkit. Positions are pixels in the parent's

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/element_picture.h"
+#include "board/learner_choices.h"
 #include "board/pace_menu.h"
 #include "board/window_placement.h"
 
@@ -32,9 +33,9 @@ void DemoBoard::Create() {
     state_.letter[k] = -1;
   }
   ShowPaceInMenu(view_, window_, view_.GetTimerPace());
-  if (view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel))
-    ShowAlgorithmPanel(view_, window_, true);
-  if (view_.GetLearnerChoice(LearnerChoice::Twins)) ShowTwins(view_, window_, true);
+  // A choice still off leaves the window as its layout draws it.
+  for (LearnerChoice choice : kLearnerChoices)
+    if (view_.GetLearnerChoice(choice)) ShowLearnerChoice(view_, window_, choice, true);
   for (const StepButton& button : params_.stepButtons) view_.SetEnabled(Named(button.name), false);
   state_.comparisonCount = 0;
   state_.exchangeCount = 0;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "board/learner_choices.h"
 #include "board/pace_menu.h"
 
 namespace {
@@ -215,11 +216,25 @@ void DemoWindow::NCheckClick() {
   view_.SetChecked(Ctl("NCheck"), check_.On());
 }
 
-// The letters and the inversions are the program's choice too.
+// The panel, the letters and the inversions are the program's choices: every demonstration
+// window shows or hides them at once.
+void DemoWindow::NAlgorithmClick() {
+  SwitchLearnerChoice(LearnerChoice::AlgorithmPanel);
+}
+
 void DemoWindow::NTwinsClick() {
-  const bool on = !view_.GetLearnerChoice(LearnerChoice::Twins);
-  view_.SetLearnerChoice(LearnerChoice::Twins, on);
-  for (WindowId window : kDemoWindows) ShowTwins(view_, window, on);
+  SwitchLearnerChoice(LearnerChoice::Twins);
+}
+
+void DemoWindow::SwitchLearnerChoice(LearnerChoice choice) {
+  const bool on = !view_.GetLearnerChoice(choice);
+  view_.SetLearnerChoice(choice, on);
+  for (WindowId window : kDemoWindows) ShowLearnerChoice(view_, window, choice, on);
+}
+
+void DemoWindow::ShowLearnerChoices() {
+  for (LearnerChoice choice : kLearnerChoices)
+    ShowLearnerChoice(view_, id_, choice, view_.GetLearnerChoice(choice));
 }
 
 void DemoWindow::ShowTwinsState(bool step) {
@@ -229,18 +244,6 @@ void DemoWindow::ShowTwinsState(bool step) {
   if (banner)
     view_.SetCaption(Ctl("LStability"), StabilityVerdict(RowOnScreen(), board_.Letters()));
   view_.SetVisible(Ctl("LStability"), banner);
-}
-
-void DemoWindow::ShowLearnerChoices() {
-  ShowAlgorithmPanel(view_, id_, view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel));
-  ShowTwins(view_, id_, view_.GetLearnerChoice(LearnerChoice::Twins));
-}
-
-// The panel is the program's choice: every demonstration window shows or hides it at once.
-void DemoWindow::NAlgorithmClick() {
-  const bool on = !view_.GetLearnerChoice(LearnerChoice::AlgorithmPanel);
-  view_.SetLearnerChoice(LearnerChoice::AlgorithmPanel, on);
-  for (WindowId window : kDemoWindows) ShowAlgorithmPanel(view_, window, on);
 }
 
 void DemoWindow::BYesClick() {

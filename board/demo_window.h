@@ -152,6 +152,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // After an event: the inversion count of the row on the screen, and at the banner the verdict
   // on equal values. `step`: the event made a step.
   void ShowTwinsState(bool step);
+  // "Алгоритм", "Равные и инверсии": the choice turned over for the whole program.
+  void SwitchLearnerChoice(LearnerChoice choice);
   // The program-wide choices as they stand, shown again after the window was put back.
   void ShowLearnerChoices();
   void Restore(const WindowSnapshot& snapshot);

@@ -288,6 +288,13 @@ void HostCore::ExtendWindowFor(const Control& panel, bool on) {
   Changed(Control::Self(panel.window), HostDisplay::Property::Size);
 }
 
+bool HostCore::IsExtended(WindowId window) const {
+  const WindowState& state = Realized(window);
+  const ControlRecord& self = state.controls.front();
+  const WindowLayout& layout = state.window->Layout();
+  return self.width != layout.clientWidth || self.height != layout.clientHeight;
+}
+
 void HostCore::ShowWindow(WindowId window) {
   WindowState& state = Realized(window);
   state.shown = true;

@@ -150,6 +150,9 @@ class HostCore : public WindowHost {
   // The window itself first, then its layout's rows in order.
   const std::vector<ControlRecord>& RecordsOf(WindowId window) const;
   bool IsShown(WindowId window) const;
+  // Whether the window's client area has grown beyond its layout's for a panel the learner chose
+  // (ExtendWindowFor): a host draws the size, and keeps such a window on the screen.
+  bool IsExtended(WindowId window) const;
   std::optional<WindowId> ModalDialog() const;
   bool Ended() const { return ended_; }
   // The windows in the order they were realized.

@@ -217,10 +217,7 @@ void QtHost::DrawRecords(WindowId window) {
   for (const ControlRecord& record : RecordsOf(window)) {
     if (record.picture) Draw(Control(window, record.name), record, Property::Picture);
   }
-  const ControlRecord& self = RecordsOf(window).front();
-  const WindowLayout& layout = WindowOf(window)->Layout();
-  if (self.width != layout.clientWidth || self.height != layout.clientHeight)
-    Draw(Control::Self(window), self, Property::Size);
+  if (IsExtended(window)) Draw(Control::Self(window), RecordsOf(window).front(), Property::Size);
 }
 
 void QtHost::BuildTheOthersAfterPainting(QtWindow* shown) {
@@ -307,9 +304,7 @@ void QtHost::WindowShown(WindowId window) {
   if (!options_.buildAtRealize) BuildTheOthersAfterPainting(widget);
   widget->show();
   // A window grown by a panel the learner chose may not fit where its layout places it.
-  const ControlRecord& self = RecordsOf(window).front();
-  const WindowLayout& layout = WindowOf(window)->Layout();
-  if (self.width > layout.clientWidth || self.height > layout.clientHeight) KeepOnScreen(widget);
+  if (IsExtended(window)) KeepOnScreen(widget);
   widget->raise();
   widget->activateWindow();
   if (growthChart_ && ChartOwner() == window && chartHiddenWithOwner_) {

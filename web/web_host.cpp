@@ -99,8 +99,7 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
       if (record.caption != layout.caption) ControlChanged(control, record, Property::Caption);
       if (record.left != layout.left) ControlChanged(control, record, Property::Left);
       if (record.top != layout.top) ControlChanged(control, record, Property::Top);
-      if (record.width != layout.clientWidth || record.height != layout.clientHeight)
-        ControlChanged(control, record, Property::Size);
+      if (IsExtended(window)) ControlChanged(control, record, Property::Size);
       continue;
     }
     const LayoutRow* row = record.row;
@@ -236,10 +235,7 @@ void WebHost::WindowShown(WindowId window) {
   RaiseWindow(shown.built.element);
   shown.built.element.set("hidden", false);
   // A window grown by a panel the learner chose may not fit where its layout places it.
-  const ControlRecord& self = RecordsOf(window).front();
-  const WindowLayout& layout = WindowOf(window)->Layout();
-  if (self.width > layout.clientWidth || self.height > layout.clientHeight)
-    KeepInView(shown.built.element);
+  if (IsExtended(window)) KeepInView(shown.built.element);
   UpdateBlocking();
   // The focus the core keeps for the window, which a hidden element lost; a window shown for the
   // first time is given its focus by the core next.

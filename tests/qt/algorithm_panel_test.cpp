@@ -7,18 +7,12 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "board/twins.h"
 #include "tests/qt/e2e_driver.h"
 
 namespace {
-
-const QPair<WindowId, QString> kOpenedBy[] = {
-    {WindowId::TForm1, "BVibor"},  {WindowId::TForm5, "BitBtn4"}, {WindowId::TForm6, "BitBtn5"},
-    {WindowId::TForm2, "BitBtn3"}, {WindowId::TForm3, "BitBtn2"}, {WindowId::TForm7, "BitBtn6"},
-};
 
 QImage Grab(QWidget* widget) {
   return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -72,7 +66,8 @@ class AlgorithmPanelTest : public QObject {
 
  private slots:
   void theHighlightedLineIsDrawnDifferentlyFromTheOthers() {
-    for (const auto& [id, opener] : kOpenedBy) {
+    for (WindowId id : kDemoWindows) {
+      const QString opener = OpenerOf(id);
       E2eSession session;
       OpenAndStep(session, id, opener);
       QVERIFY(ChoosePanel(session, id, true));
@@ -108,7 +103,8 @@ class AlgorithmPanelTest : public QObject {
   }
 
   void withThePanelAndTheLettersUncheckedEveryWindowDrawsAsItDoesWithoutThem() {
-    for (const auto& [id, opener] : kOpenedBy) {
+    for (WindowId id : kDemoWindows) {
+      const QString opener = OpenerOf(id);
       E2eSession session;
       OpenAndStep(session, id, opener);
       QVERIFY(ChoosePanel(session, id, false));
@@ -168,13 +164,8 @@ class AlgorithmPanelTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  // The choice is remembered in the user's settings: this test keeps its own.
-  QTemporaryDir config;
-  if (!config.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  AlgorithmPanelTest test;
-  return QTest::qExec(&test, argc, argv);
+  // The choices are remembered in the user's settings: this test keeps its own.
+  return RunWithOwnSettings<AlgorithmPanelTest>(argc, argv);
 }
 
 #include "algorithm_panel_test.moc"

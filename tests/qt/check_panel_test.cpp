@@ -13,11 +13,6 @@
 
 namespace {
 
-const QPair<WindowId, QString> kOpenedBy[] = {
-    {WindowId::TForm7, "BitBtn6"}, {WindowId::TForm1, "BVibor"},  {WindowId::TForm5, "BitBtn4"},
-    {WindowId::TForm6, "BitBtn5"}, {WindowId::TForm2, "BitBtn3"}, {WindowId::TForm3, "BitBtn2"},
-};
-
 QRect InWindow(const QWidget* widget, const QWidget* top) {
   return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
 }
@@ -74,10 +69,7 @@ class CheckPanelTest : public QObject {
 
  private slots:
   void thePanelOverlapsNoControlAndItsTextsFitThroughAWholeSort_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<QString>("opener");
-    for (const auto& [id, opener] : kOpenedBy)
-      QTest::newRow(WindowName(id).data()) << static_cast<int>(id) << opener;
+    AddDemonstrationWindowRows();
   }
 
   void thePanelOverlapsNoControlAndItsTextsFitThroughAWholeSort() {
@@ -116,7 +108,8 @@ class CheckPanelTest : public QObject {
         Compare(TakenElement(50), Relation::Less, ElementAt(14, 50)),
         Compare(ElementAt(14, 50), Relation::Greater, ElementAt(15, 50)),
     };
-    for (const auto& [id, opener] : kOpenedBy) {
+    for (WindowId id : kDemoWindows) {
+      const QString opener = OpenerOf(id);
       const auto* label = session.Find<QLabel>(id, "LQuestion");
       QVERIFY(label != nullptr);
       std::vector<std::string> texts = {FinalScoreText({.right = 105, .asked = 105})};

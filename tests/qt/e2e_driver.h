@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
@@ -20,9 +21,38 @@
 #include <vector>
 
 #include "board/board_params.h"
+#include "board/window_registry.h"
 #include "program/program.h"
 #include "qt/jpeg_loader.h"
 #include "qt/qt_host.h"
+
+// The main menu's button that opens the window.
+inline QString OpenerOf(WindowId id) {
+  const std::string_view button = FactsOf(id).mainMenuButton;
+  return QString::fromUtf8(button.data(), static_cast<qsizetype>(button.size()));
+}
+
+// The columns "window" and "opener" of a data-driven test, with a row for every demonstration
+// window in main menu order.
+inline void AddDemonstrationWindowRows() {
+  QTest::addColumn<int>("window");
+  QTest::addColumn<QString>("opener");
+  for (WindowId id : kDemoWindows)
+    QTest::newRow(WindowName(id).data()) << static_cast<int>(id) << OpenerOf(id);
+}
+
+// Runs the test object with the user's settings in a folder of its own, which a test of a
+// remembered choice can look into (`folder`), so that nothing an earlier run kept plays a part.
+template <class Test>
+int RunWithOwnSettings(int argc, char* argv[], QString* folder = nullptr) {
+  QTemporaryDir config;
+  if (!config.isValid()) return 1;
+  if (folder != nullptr) *folder = config.path();
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QApplication app(argc, argv);
+  Test test;
+  return QTest::qExec(&test, argc, argv);
+}
 
 // Every wait is bounded, so that a stuck window fails the test instead of hanging it.
 inline constexpr int kStepWaitMs = 10000;

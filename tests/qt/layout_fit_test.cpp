@@ -16,10 +16,10 @@
 #include "board/board_params.h"
 #include "board/window_registry.h"
 #include "program/program.h"
-#include "testing/headless_host.h"
 #include "qt/qt_fonts.h"
 #include "qt/qt_host.h"
 #include "qt/qt_text.h"
+#include "testing/headless_host.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The animation pace on the real Qt host: the same ticks at every pace, only the time between
 // them changes; the choice is the program's and outlives a restart.
 
-#include <QTemporaryDir>
-
 #include "e2e_driver.h"
 
 namespace {
@@ -110,13 +108,7 @@ class PaceTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  QTemporaryDir config;
-  if (!config.isValid()) return 1;
-  gConfigFolder = config.path();
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  PaceTest test;
-  return QTest::qExec(&test, argc, argv);
+  return RunWithOwnSettings<PaceTest>(argc, argv, &gConfigFolder);
 }
 
 #include "pace_test.moc"

@@ -4,18 +4,12 @@
 // letter, and the strip with the inversions and the verdict fits its texts.
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "board/twins.h"
 #include "tests/qt/e2e_driver.h"
 
 namespace {
-
-const QPair<WindowId, QString> kOpenedBy[] = {
-    {WindowId::TForm7, "BitBtn6"}, {WindowId::TForm1, "BVibor"},  {WindowId::TForm5, "BitBtn4"},
-    {WindowId::TForm6, "BitBtn5"}, {WindowId::TForm2, "BitBtn3"}, {WindowId::TForm3, "BitBtn2"},
-};
 
 QRect InWindow(const QWidget* widget, const QWidget* top) {
   return QRect(widget->mapTo(top, QPoint(0, 0)), widget->size());
@@ -91,12 +85,7 @@ class TwinLettersTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void theLettersOverlapNothingThroughAWholeSort_data() {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<QString>("opener");
-    for (const auto& [id, opener] : kOpenedBy)
-      QTest::newRow(WindowName(id).data()) << static_cast<int>(id) << opener;
-  }
+  void theLettersOverlapNothingThroughAWholeSort_data() { AddDemonstrationWindowRows(); }
 
   void theLettersOverlapNothingThroughAWholeSort() {
     QFETCH(int, window);
@@ -130,13 +119,8 @@ class TwinLettersTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-  // The choice is remembered in the user's settings: this test keeps its own.
-  QTemporaryDir config;
-  if (!config.isValid()) return 1;
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  TwinLettersTest test;
-  return QTest::qExec(&test, argc, argv);
+  // The choices are remembered in the user's settings: this test keeps its own.
+  return RunWithOwnSettings<TwinLettersTest>(argc, argv);
 }
 
 #include "twin_letters_test.moc"
