@@ -47,6 +47,10 @@ class BoardView {
   virtual void SetEnabled(const Control& control, bool on) = 0;
   // A hidden control keeps its position, text and picture.
   virtual void SetVisible(const Control& control, bool on) = 0;
+  // While on, a picture box or a label takes the learner's clicks and the keyboard focus (Tab
+  // reaches it after the window's own controls, the arrow keys move between such controls, Enter
+  // and Space click it); off, as every one is at first, clicks and keys pass it by.
+  virtual void SetClickable(const Control& control, bool on) = 0;
   virtual int GetLeft(const Control& control) const = 0;
   virtual int GetTop(const Control& control) const = 0;
   virtual void SetLeft(const Control& control, int pixels) = 0;

@@ -22,11 +22,12 @@ struct ControlRecord {
   int height = 0;
   std::optional<std::string> picture;
   Rgb color = kBlack;
-  int maxLength = 0;     // edit fields; 0: no limit
-  bool running = false;  // timers
-  bool checked = false;  // menu items with a mark, radio buttons
-  int intervalMs = 0;    // timers, as the layout asks
-  int stacking = 0;      // later rows are drawn over earlier ones
+  int maxLength = 0;       // edit fields; 0: no limit
+  bool running = false;    // timers
+  bool checked = false;    // menu items with a mark, radio buttons
+  bool clickable = false;  // pictures and labels that take clicks and the focus now
+  int intervalMs = 0;      // timers, as the layout asks
+  int stacking = 0;        // later rows are drawn over earlier ones
   std::string accessibleName;
   // The row it was made from (its font, alignment, tab order); none for a window's own entry.
   const LayoutRow* row = nullptr;

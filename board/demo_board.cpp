@@ -182,6 +182,19 @@ void DemoBoard::PutDown(int k, std::int32_t value) {
   state_.out = false;
 }
 
+std::string DemoBoard::TileStandingAt(int k) const {
+  const int n = N();
+  for (int m = 1; m <= n; ++m) {
+    const Control& tile = tiles[static_cast<std::size_t>(m)];
+    if (view_.GetLeft(tile) == SlotLeft(k) && view_.GetTop(tile) == SlotTop()) return tile.name;
+  }
+  for (int m = 1; m <= n; ++m) {
+    const Control& tile = tiles[static_cast<std::size_t>(m)];
+    if (view_.GetTop(tile) != SlotTop()) return tile.name;
+  }
+  return tiles[static_cast<std::size_t>(k)].name;
+}
+
 std::vector<ElementInRow> DemoBoard::RowInPlay() const {
   std::vector<ElementInRow> row;
   for (int k = 1; k <= N(); ++k) {

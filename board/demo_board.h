@@ -103,6 +103,9 @@ class DemoBoard {
   void MoveElement(int from, int to);
   std::int32_t TakeOut(int k);
   void PutDown(int k, std::int32_t value);
+  // The name of the tile that stands in the slot of position k now; when none does (the gap that
+  // a taken element left), the tile out of the row.
+  std::string TileStandingAt(int k) const;
   // The row as it stands in A, with a taken element at its gap.
   std::vector<ElementInRow> RowInPlay() const;
   std::span<const std::int32_t> Letters() const {

@@ -25,6 +25,7 @@ const Binding<DemoWindow> kCommands[] = {
     {"NSpeedNormal", EventKind::Click, &DemoWindow::NSpeedNormalClick},
     {"NSpeedFast", EventKind::Click, &DemoWindow::NSpeedFastClick},
     {"NCheck", EventKind::Click, &DemoWindow::NCheckClick},
+    {"NSelf", EventKind::Click, &DemoWindow::NSelfClick},
     {"NAlgorithm", EventKind::Click, &DemoWindow::NAlgorithmClick},
     {"NTwins", EventKind::Click, &DemoWindow::NTwinsClick},
     {"BYes", EventKind::Click, &DemoWindow::BYesClick},
@@ -61,8 +62,10 @@ DemoWindow::DemoWindow(const BoardParams& params, BoardView& view)
       Window(recorder),
       board_(params, recorder),
       id_(params.window),
-      check_(params.window, recorder, StepButtonNames(board_.params())) {
+      check_(params.window, recorder, StepButtonNames(board_.params())),
+      self_(params.window, recorder, StepButtonNames(board_.params())) {
   KeepInHistory(check_.KeptScore());
+  KeepInHistory(self_.KeptProgress());
 }
 
 std::vector<int> DemoWindow::Values() const {
@@ -80,8 +83,10 @@ bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
   if (step) RecordStep();
   try {
     const std::size_t kept = history_.size();
-    const bool handled = HandleMethod(kind, source, key) || HandleCommand(kind, source);
-    // An answer to "Проверь себя" makes the step it was asked about.
+    const bool handled =
+        HandleMethod(kind, source, key) || HandleCommand(kind, source) || AnswerSelf(kind, source);
+    RunByItself();
+    // An answer to "Проверь себя" or a decision of "Сортирую сам" makes the step it was about.
     const bool answered = !step && history_.size() > kept;
     if (kind == EventKind::Click || kind == EventKind::Tick) ShowTwinsState(step || answered);
     check_.ShowBannerScore(BannerShown());
@@ -207,13 +212,130 @@ void DemoWindow::NStepBackClick() {
   // Which panels and letters show is the learner's choice, not part of a step.
   ShowLearnerChoices();
   check_.Restored(BannerShown());
+  self_.Restored(SelfClickables());
+  carrying_ = false;
+  byItself_ = false;
+  askAnew_ = true;
   UpdateStepBack();
 }
 
 void DemoWindow::NCheckClick() {
+  if (!check_.On() && self_.On()) SwitchSelf(false);
   PutMarkersBack();
   check_.Switch(!check_.On(), BannerShown());
   view_.SetChecked(Ctl("NCheck"), check_.On());
+}
+
+void DemoWindow::NSelfClick() {
+  const bool on = !self_.On();
+  if (on && check_.On()) {
+    PutMarkersBack();
+    check_.Switch(false, BannerShown());
+    view_.SetChecked(Ctl("NCheck"), false);
+  }
+  SwitchSelf(on);
+}
+
+// Nothing of the row, the counters or the step machine changes: the mode takes effect from the
+// window's next decision, which it asks about at once when no tile travels.
+void DemoWindow::SwitchSelf(bool on) {
+  self_.Switch(on, SelfClickables());
+  view_.SetChecked(Ctl("NSelf"), on);
+  carrying_ = false;
+  byItself_ = false;
+  askAnew_ = on;
+  RunByItself();
+}
+
+std::vector<std::string> DemoWindow::SelfClickables() const {
+  std::vector<std::string> names;
+  for (std::size_t k = 1; k < board_.tiles.size(); ++k) names.push_back(board_.tiles[k].name);
+  for (std::string& label : SelfLabels()) names.push_back(std::move(label));
+  return names;
+}
+
+bool DemoWindow::AnswerSelf(EventKind kind, std::string_view source) {
+  if (kind != EventKind::Click || !self_.On() || !self_.Asking()) return false;
+  const std::vector<std::string> clickable = SelfClickables();
+  if (std::ranges::find(clickable, source) == clickable.end()) return false;
+  // The decision is asked only while no tile travels; every step of it goes on the history as one.
+  if (AnyTimerRuns()) return true;
+  const WindowSnapshot before = Snapshot();
+  switch (self_.Answer(source)) {
+    case SelfMode::Verdict::Ignored:
+    case SelfMode::Verdict::Wrong:
+      return true;
+    case SelfMode::Verdict::Right:
+    case SelfMode::Verdict::GivenUp:
+      break;
+  }
+  history_.push_back(before);
+  carrying_ = true;
+  return true;
+}
+
+std::optional<std::string> DemoWindow::NextStep() const {
+  for (const StepButton& button : board_.params().stepButtons)
+    if (recorder.RecordedOf(button.name).enabled) return std::string(button.name);
+  return std::nullopt;
+}
+
+void DemoWindow::RunByItself() {
+  // Bounded: every method ends within far fewer steps than this.
+  constexpr int kStepLimit = 100000;
+  for (int steps = 0; steps < kStepLimit; ++steps) {
+    if (!self_.On() || self_.Asking() || AnyTimerRuns()) return;
+    const std::optional<std::string> next = NextStep();
+    if (!next) {
+      if (BannerShown()) {
+        self_.ShowFinal();
+      } else {
+        self_.ShowNothingToDo();
+      }
+      askAnew_ = false;
+      return;
+    }
+    const SelfStepRole role = SelfRoleOf(*next);
+    if (!carrying_ && !byItself_ && (askAnew_ || role.begins)) {
+      askAnew_ = false;
+      if (const std::optional<SelfDecision> decision = DecisionAhead()) {
+        self_.Ask(*decision, decision->label.empty() ? board_.TileStandingAt(decision->position)
+                                                     : decision->label);
+        return;
+      }
+      // No decision is left: the method ends the sort by itself.
+      byItself_ = true;
+    }
+    if (carrying_ && role.closes) carrying_ = false;
+    HandleMethod(EventKind::Click, *next, 0);
+  }
+}
+
+std::optional<SelfDecision> DemoWindow::DecisionAhead() {
+  constexpr int kEventLimit = 100000;
+  const WindowSnapshot here = Snapshot();
+  std::optional<SelfDecision> found;
+  try {
+    for (int events = 0; events < kEventLimit && !found; ++events) {
+      bool ticked = false;
+      for (const TimerParams& timer : board_.params().timers) {
+        if (!recorder.RecordedOf(timer.name).running) continue;
+        HandleMethod(EventKind::Tick, timer.name, 0);
+        ticked = true;
+      }
+      if (ticked) continue;
+      const std::optional<std::string> next = NextStep();
+      if (!next) break;
+      found = SelfRoleOf(*next).closes;
+      if (!found) HandleMethod(EventKind::Click, *next, 0);
+    }
+  } catch (...) {
+    // A step that cannot be made (a picture that cannot be read) hides what lies beyond it; the
+    // window makes the step itself and reports why it fails.
+    found.reset();
+  }
+  Restore(here);
+  return found;
 }
 
 // The panel, the letters and the inversions are the program's choices: every demonstration
@@ -373,10 +495,16 @@ void DemoWindow::RowIsBeingSet() {
   PutMarkersBack();
   history_.clear();
   check_.RowWasSet();
+  self_.RowWasSet();
+  carrying_ = false;
+  byItself_ = false;
 }
 
 void DemoWindow::RowWasSet() {
   history_.clear();
+  // The dialog of an own row sets it from its own event, so the window asks here.
+  askAnew_ = true;
+  RunByItself();
   ShowTwinsState(false);
   UpdateStepBack();
 }
@@ -420,6 +548,7 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NSpeedFast", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Быстро", .mark = MenuMark::Radio},
       {.name = "NLearnerCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NCheck", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Проверь себя", .mark = MenuMark::Check},
+      {.name = "NSelf", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Сортирую сам", .mark = MenuMark::Check},
       {.name = "NLearnerAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Алгоритм", .mark = MenuMark::Check},
       {.name = "NTwins", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Равные и инверсии", .mark = MenuMark::Check},

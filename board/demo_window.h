@@ -12,6 +12,7 @@
 #include "board/layout.h"
 #include "board/own_row_dialog.h"
 #include "board/recording_view.h"
+#include "board/self_mode.h"
 #include "board/window.h"
 
 inline constexpr std::string_view kHelpPage = "Help/helpsort.html";
@@ -84,6 +85,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void NSpeedFastClick();
   // "Проверь себя"
   void NCheckClick();
+  // "Сортирую сам"
+  void NSelfClick();
   // "Алгоритм"
   void NAlgorithmClick();
   // "Равные и инверсии"
@@ -95,6 +98,12 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // The comparison that a click on the step button would make now, if its step compares two
   // values to decide what happens next; the step itself acts on the same value.
   virtual std::optional<Comparison> ComparisonOf(std::string_view button) const = 0;
+
+  // What a click on the step button now means to "Сортирую сам": whether the learner's decision
+  // begins with it, and the decision it carries out, stated from the variables the step acts on.
+  virtual SelfStepRole SelfRoleOf(std::string_view button) const = 0;
+  // Labels besides the tiles that answer a decision (the counting window's places).
+  virtual std::vector<std::string> SelfLabels() const { return {}; }
 
   // The row as the learner sees it now: the elements in the order their tiles stand, an element
   // taken out of the row at the place of its gap. The board's row with a taken element at its
@@ -149,6 +158,20 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // The markers back where they stood before the question, when one was asked.
   void PutMarkersBack();
   bool BannerShown() const;
+  // "Сортирую сам" on or off, "Проверь себя" off when it comes on.
+  void SwitchSelf(bool on);
+  // The tiles and labels the learner answers with.
+  std::vector<std::string> SelfClickables() const;
+  // A click on a tile or label while "Сортирую сам" waits for a decision; true when it was one.
+  bool AnswerSelf(EventKind kind, std::string_view source);
+  // While "Сортирую сам" is on and no tile travels: the window makes its steps itself, up to the
+  // next decision of the learner's, where it asks, or to the end of the sort.
+  void RunByItself();
+  // The decision that lies ahead from here: the window runs its steps, animations included, up to
+  // the click that carries a decision out, reads it there and is put back as it was.
+  std::optional<SelfDecision> DecisionAhead();
+  // The step button the window would click next: the first enabled one.
+  std::optional<std::string> NextStep() const;
   // After an event: the inversion count of the row on the screen, and at the banner the verdict
   // on equal values. `step`: the event made a step.
   void ShowTwinsState(bool step);
@@ -165,6 +188,13 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   std::vector<KeptPart> parts_;
   std::vector<WindowSnapshot> history_;
   CheckMode check_;
+  SelfMode self_;
+  // "Сортирую сам": the window is carrying out the learner's last decision; asks anew at the next
+  // step whatever the step (after a switch, a new row, a step back); runs to the end by itself,
+  // no decision being left.
+  bool carrying_ = false;
+  bool askAnew_ = false;
+  bool byItself_ = false;
   // The markers as they stood before the open question moved them.
   std::optional<ControlRecords> markersBeforeQuestion_;
 };

@@ -8,6 +8,8 @@
 // Captions, counters and the element count dialog.
 inline constexpr Font kTimes19{.face = "Times New Roman", .pixelSize = 19, .bold = true};
 inline constexpr Font kTimes19Regular{.face = "Times New Roman", .pixelSize = 19};
+// The texts of "Сортирую сам", which run longer than a caption.
+inline constexpr Font kTimes17Regular{.face = "Times New Roman", .pixelSize = 17};
 inline constexpr Font kTimes19Underlined{
     .face = "Times New Roman", .pixelSize = 19, .bold = true, .underline = true};
 inline constexpr Font kTimes21{.face = "Times New Roman", .pixelSize = 21, .bold = true};

@@ -1,5 +1,6 @@
 #include "board/recording_view.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 RecordingView::RecordingView(BoardView& toolkit, WindowId window,
@@ -59,6 +60,7 @@ void RecordingView::Restore(const ControlRecords& state) {
     if (wanted.enabled != current.enabled) SetEnabled(c, wanted.enabled);
     if (wanted.color != current.color) SetFontColor(c, wanted.color);
     if (wanted.checked != current.checked) SetChecked(c, wanted.checked);
+    if (wanted.clickable != current.clickable) SetClickable(c, wanted.clickable);
   });
   each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.picture == current.picture) return;
@@ -80,13 +82,33 @@ std::string RecordingView::GetCaption(const Control& control) const {
 }
 
 void RecordingView::SetEnabled(const Control& control, bool on) {
-  toolkit_.SetEnabled(control, on);
+  toolkit_.SetEnabled(control, on && !Held(control));
   if (ControlRecord* entry = Entry(control)) entry->enabled = on;
+}
+
+bool RecordingView::Held(const Control& control) const {
+  return control.window == window_ &&
+         std::find(heldDisabled_.begin(), heldDisabled_.end(), control.name) != heldDisabled_.end();
+}
+
+void RecordingView::HoldDisabled(const std::vector<std::string>& names, bool hold) {
+  if (hold) {
+    heldDisabled_ = names;
+  } else {
+    heldDisabled_.clear();
+  }
+  for (const std::string& name : names)
+    toolkit_.SetEnabled(Control(window_, name), !hold && RecordedOf(name).enabled);
 }
 
 void RecordingView::SetVisible(const Control& control, bool on) {
   toolkit_.SetVisible(control, on);
   if (ControlRecord* entry = Entry(control)) entry->visible = on;
+}
+
+void RecordingView::SetClickable(const Control& control, bool on) {
+  toolkit_.SetClickable(control, on);
+  if (ControlRecord* entry = Entry(control)) entry->clickable = on;
 }
 
 int RecordingView::GetLeft(const Control& control) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/board_view.h"
 #include "board/control_record.h"
@@ -24,11 +25,15 @@ class RecordingView final : public BoardView {
   // Sets on the toolkit every property in which `state` differs from what is recorded: timers
   // first, so that nothing ticks on a half-restored window, pictures last, as everywhere else.
   void Restore(const ControlRecords& state);
+  // While held, these controls show as disabled on the toolkit whatever the logic sets; their
+  // records keep what the logic set, which the toolkit shows again once they are released.
+  void HoldDisabled(const std::vector<std::string>& names, bool hold);
 
   void SetCaption(const Control& control, std::string_view text) override;
   std::string GetCaption(const Control& control) const override;
   void SetEnabled(const Control& control, bool on) override;
   void SetVisible(const Control& control, bool on) override;
+  void SetClickable(const Control& control, bool on) override;
   int GetLeft(const Control& control) const override;
   int GetTop(const Control& control) const override;
   void SetLeft(const Control& control, int pixels) override;
@@ -61,6 +66,8 @@ class RecordingView final : public BoardView {
   BoardView& toolkit_;
   WindowId window_;
   std::function<const WindowLayout&()> layout_;
+  std::vector<std::string> heldDisabled_;
+  bool Held(const Control& control) const;
   mutable std::optional<ControlRecords> recorded_;  // filled from the layout when first needed
   void Seed() const;
 };

@@ -190,6 +190,16 @@ void HostCore::SetVisible(const Control& control, bool on) {
   Changed(control, HostDisplay::Property::Visible);
 }
 
+void HostCore::SetClickable(const Control& control, bool on) {
+  ControlRecord& record = Mutable(control);
+  if (record.kind != ControlKind::Picture && record.kind != ControlKind::Label) {
+    throw std::logic_error(Describe(control) + " is neither a picture box nor a label");
+  }
+  if (record.clickable == on) return;
+  record.clickable = on;
+  Changed(control, HostDisplay::Property::Clickable);
+}
+
 int HostCore::GetLeft(const Control& control) const {
   return OnTheWindow(control).left;
 }

@@ -59,6 +59,8 @@ class HostCore : public WindowHost {
   std::string GetCaption(const Control& control) const override;
   void SetEnabled(const Control& control, bool on) override;
   void SetVisible(const Control& control, bool on) override;
+  // Picture boxes and labels only.
+  void SetClickable(const Control& control, bool on) override;
   int GetLeft(const Control& control) const override;
   int GetTop(const Control& control) const override;
   void SetLeft(const Control& control, int pixels) override;
@@ -125,6 +127,9 @@ class HostCore : public WindowHost {
   // The window's controls that the Tab key visits, in order: those with a place in the layout's
   // keyboard order that take input now.
   std::vector<std::string> TabOrder(WindowId window) const;
+  // The pictures and labels of the window that take clicks and input now, in the order the arrow
+  // keys move through them: by rows from the top, each row from the left.
+  std::vector<std::string> ClickableOrder(WindowId window) const;
   // The control Tab moves to from `from` (backward: Shift+Tab); nothing when none takes input.
   std::optional<std::string> NextInTabOrder(WindowId window, std::string_view from,
                                             bool backward = false) const;
@@ -198,6 +203,9 @@ class HostCore : public WindowHost {
   // with no focus gives it to the first. A window that takes no input now keeps its focus.
   void KeepFocus();
   std::optional<std::string> FocusAfter(WindowId window, std::string_view lost) const;
+  // An arrow key on a clickable picture or label moves the focus to the next one (right, down) or
+  // the previous one (left, up), around.
+  void MoveAmongClickables(WindowId window, std::string_view from, int code);
   // Enter or Escape pressed the window's default or cancel button, if it has one that takes input.
   void PressButtonOfRole(WindowId window, ButtonRole role);
   const WindowState& Realized(WindowId window) const;

@@ -22,7 +22,18 @@ struct BoxRequest {
 class HostDisplay {
  public:
   // Which property of a control's record changed.
-  enum class Property { Caption, Enabled, Visible, Left, Top, Picture, Color, Checked, Size };
+  enum class Property {
+    Caption,
+    Enabled,
+    Visible,
+    Left,
+    Top,
+    Picture,
+    Color,
+    Checked,
+    Size,
+    Clickable
+  };
 
   virtual ~HostDisplay() = default;
 

@@ -48,6 +48,9 @@ ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
 void HostCore::Click(WindowId window, std::string_view control) {
   const ControlKind kind = InputKindOf(window, control, "cannot be clicked");
   if (!TakesInput(window, control)) return;
+  // A picture or a label takes a click only while its window makes it clickable.
+  const ControlRecord& target = RecordOf(Control(window, std::string(control)));
+  if ((kind == ControlKind::Picture || kind == ControlKind::Label) && !target.clickable) return;
   // A click gives the control the focus, as a toolkit's button takes it when pressed.
   FocusMoved(window, control);
   // A mark that takes the click is set first, as a toolkit sets it before the click reaches the
@@ -99,8 +102,13 @@ void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
   DeliverIfTakesInput(window, EventKind::KeyDown, control, code);
   // A focused button pressed from the keyboard, as its kind is pressed: a click with its mark.
   const ControlKindFacts& facts = KindFacts(kind);
-  if ((code == keys::kEnter && facts.clicksOnEnter) ||
-      (code == keys::kSpace && facts.clicksOnSpace)) {
+  const bool clickable = RecordOf(Control(window, std::string(control))).clickable;
+  const bool arrow =
+      code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
+  if (clickable && arrow) {
+    MoveAmongClickables(window, control, code);
+  } else if ((code == keys::kEnter && (facts.clicksOnEnter || clickable)) ||
+             (code == keys::kSpace && (facts.clicksOnSpace || clickable))) {
     Click(window, control);
   } else if (code == keys::kEnter) {
     PressButtonOfRole(window, ButtonRole::Default);
@@ -115,6 +123,32 @@ void HostCore::PressButtonOfRole(WindowId window, ButtonRole role) {
   for (const LayoutRow& row : shown->Layout().controls) {
     if (row.role == role) return Click(window, row.name);
   }
+}
+
+std::vector<std::string> HostCore::ClickableOrder(WindowId window) const {
+  std::vector<const ControlRecord*> found;
+  for (const ControlRecord& record : Realized(window).controls)
+    if (record.clickable && TakesInput(window, record.name)) found.push_back(&record);
+  std::stable_sort(found.begin(), found.end(), [](const ControlRecord* a, const ControlRecord* b) {
+    return a->top != b->top ? a->top < b->top : a->left < b->left;
+  });
+  std::vector<std::string> names;
+  for (const ControlRecord* record : found) names.push_back(record->name);
+  return names;
+}
+
+void HostCore::MoveAmongClickables(WindowId window, std::string_view from, int code) {
+  if (!TakesInput(window, from)) return;
+  const std::vector<std::string> order = ClickableOrder(window);
+  const auto here = std::find(order.begin(), order.end(), from);
+  if (here == order.end()) return;
+  const std::size_t size = order.size();
+  const std::size_t at = static_cast<std::size_t>(here - order.begin());
+  const bool forward = code == keys::kRight || code == keys::kDown;
+  const std::string& next = order[(at + (forward ? 1 : size - 1)) % size];
+  if (next == from) return;
+  focus_[window] = next;
+  display_->FocusChanged(Control(window, next));
 }
 
 void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
@@ -218,6 +252,8 @@ std::vector<std::string> HostCore::TabOrder(WindowId window) const {
   std::vector<std::string> names;
   for (std::string_view name : KeyboardOrder(layout))
     if (IsTabStop(layout, name, checked) && TakesInput(window, name)) names.emplace_back(name);
+  // The pictures and labels the learner can click come after the window's own controls.
+  for (std::string& name : ClickableOrder(window)) names.push_back(std::move(name));
   return names;
 }
 
@@ -241,7 +277,8 @@ std::optional<std::string> HostCore::FocusOf(WindowId window) const {
 void HostCore::FocusMoved(WindowId window, std::string_view control) {
   if (ended_ || !dispatching_.empty() || !IsRealized(window)) return;
   const ControlRecord* record = Find(window, control);
-  if (record == nullptr || !TakesKeyboardFocus(record->kind) || !TakesInput(window, control))
+  if (record == nullptr || !(TakesKeyboardFocus(record->kind) || record->clickable) ||
+      !TakesInput(window, control))
     return;
   focus_[window] = std::string(control);
 }

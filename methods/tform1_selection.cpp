@@ -94,6 +94,21 @@ std::optional<Comparison> TForm1::ComparisonOf(std::string_view button) const {
   return std::nullopt;
 }
 
+// The learner's decision of each pass: which element the search brings to A[i]. It begins with
+// the first comparison of the pass and is carried out by the exchange.
+SelfStepRole TForm1::SelfRoleOf(std::string_view button) const {
+  if (button == "BPoisk") return {.begins = scanIndex == passIndex};
+  if (button != "BZamena") return {};
+  const std::string i = std::to_string(passIndex);
+  return {.closes =
+              SelfDecision{.task = "Какой элемент встанет на место A[" + i + "]? Щелкните по нему.",
+                           .hint = "На место A[" + i + "] встает наименьший из A[" + i + "] - A[" +
+                                   std::to_string(board_.N()) + "], а из равных - первый.",
+                           .answer = "на место A[" + i + "] встает " +
+                                     ElementWithValue(minIndex, board_.A(minIndex)),
+                           .position = minIndex}};
+}
+
 void TForm1::BZamenaClick() {
   board_.algorithm.Step(8);
   board_.SetComment("Производится замена элементов A[" + std::to_string(passIndex) + "] и A[" +

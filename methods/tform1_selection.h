@@ -23,6 +23,7 @@ class TForm1 : public DemoWindow, private SelectionSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  SelfStepRole SelfRoleOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();

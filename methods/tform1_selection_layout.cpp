@@ -63,6 +63,7 @@ WindowLayout MakeLayout() {
       .hasIcon = true,
       .controls =
           Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(474, 801),
+                        SelfPanelRows(474, 801),
                         AlgorithmPanelRows(801, 474 + kCheckPanelHeight, kPseudocode, kWidestVars),
                         TwinPanelRows(474 + kCheckPanelHeight, 801), TimerRows(params),
                         DemoMenuRows(params.hasChangeN)}),

@@ -104,6 +104,20 @@ std::optional<Comparison> TForm2::ComparisonOf(std::string_view button) const {
   return std::nullopt;
 }
 
+// The learner's decision for each i: where A[i] goes. It begins with taking the element out and
+// is carried out by the insertion.
+SelfStepRole TForm2::SelfRoleOf(std::string_view button) const {
+  if (button == "BBegin") return {.begins = true};
+  if (button != "BZamena") return {};
+  const std::string element = ElementWithValue(insertIndex, insertValue);
+  return {.closes = SelfDecision{
+              .task = "Где встанет элемент " + element + "? Щелкните по элементу на этом месте.",
+              .hint = "Место ищется делением A[1] - A[" + std::to_string(insertIndex - 1) +
+                      "] пополам; равные ему остаются левее.",
+              .answer = element + " встает на место A[" + std::to_string(insertPosition) + "]",
+              .position = insertPosition}};
+}
+
 // The values are rearranged at once; the tiles catch up in the animation.
 void TForm2::BZamenaClick() {
   board_.algorithm.Step(8);

@@ -27,6 +27,7 @@ class TForm2 : public DemoWindow, private BinaryInsertionSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  SelfStepRole SelfRoleOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();

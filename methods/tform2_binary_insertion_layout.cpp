@@ -65,6 +65,7 @@ WindowLayout MakeLayout() {
       .hasIcon = true,
       .controls =
           Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(470, 801),
+                        SelfPanelRows(470, 801),
                         AlgorithmPanelRows(801, 470 + kCheckPanelHeight, kPseudocode, kWidestVars),
                         TwinPanelRows(470 + kCheckPanelHeight, 801), TimerRows(params),
                         DemoMenuRows(params.hasChangeN)}),

@@ -202,6 +202,36 @@ std::optional<Comparison> TForm3::ComparisonOf(std::string_view button) const {
   return std::nullopt;
 }
 
+// The learner's decision for each element of a group: where in the group it goes. It begins with
+// the comparison that takes it out, and is carried out where it is put down: at once when it
+// stays, or by the move that puts it into its place.
+SelfStepRole TForm3::SelfRoleOf(std::string_view button) const {
+  const auto decision = [this](int i, std::int32_t value, int place) {
+    const std::string element = ElementWithValue(i, value);
+    return SelfDecision{.task = "Где в своей группе встанет элемент " + element +
+                                "? Щелкните по элементу на этом месте.",
+                        .hint = "Члены группы левее него, большие его, сдвигаются на " +
+                                std::to_string(stageStep) + " мест вправо.",
+                        .answer = element + " встает на место A[" + std::to_string(place) + "]",
+                        .position = place};
+  };
+  if (button == "BB3") {
+    if (insertIndex > kElementCount) return {};
+    const std::optional<Comparison> comparison =
+        MemberComparison(insertIndex - stageStep, board_.A(insertIndex));
+    SelfStepRole role{.begins = true};
+    if (!comparison || !comparison->holds)
+      role.closes = decision(insertIndex, board_.A(insertIndex), insertIndex);
+    return role;
+  }
+  if (button == "BB4") {
+    const std::optional<Comparison> comparison = MemberComparison(compareIndex, insertValue);
+    if (comparison && comparison->holds) return {};
+    return {.closes = decision(insertIndex, insertValue, compareIndex + stageStep)};
+  }
+  return {};
+}
+
 void TForm3::BBeginMouseMove() {
   board_.SetComment("Начало этапа " + std::to_string(stage + 1));
 }

@@ -33,6 +33,7 @@ class TForm3 : public DemoWindow, private ShellSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  SelfStepRole SelfRoleOf(std::string_view button) const override;
 
   void FormCreate();
   void BBeginClick();

@@ -90,7 +90,7 @@ WindowLayout MakeLayout() {
       .hasIcon = true,
       .controls =
           Concat(head, {GroupMarkRows(), TileRows(params), TwinLetterRows(params), tail,
-                        CheckPanelRows(473, 993),
+                        CheckPanelRows(473, 993), SelfPanelRows(473, 993),
                         AlgorithmPanelRows(993, 473 + kCheckPanelHeight, kPseudocode, kWidestVars),
                         TwinPanelRows(473 + kCheckPanelHeight, 993), TimerRows(params),
                         DemoMenuRows(params.hasChangeN)}),

@@ -108,6 +108,22 @@ std::optional<Comparison> TForm5::ComparisonOf(std::string_view button) const {
   return std::nullopt;
 }
 
+// The learner's decision: which pair the method exchanges next. It begins with a comparison and
+// is carried out by the exchange; comparisons without one run by themselves.
+SelfStepRole TForm5::SelfRoleOf(std::string_view button) const {
+  if (button == "BPoisk") return {.begins = true};
+  if (button != "BZamena") return {};
+  const int j = pairIndex;
+  return {.closes = SelfDecision{
+              .task = "Какую пару метод поменяет местами следующей? Щелкните по ее левому "
+                      "элементу.",
+              .hint = "Метод сравнивает соседей от правого конца к левому и меняет их, если "
+                      "правый легче.",
+              .answer = "меняются местами A[" + std::to_string(j) + "] и A[" +
+                        std::to_string(j + 1) + "]",
+              .position = j}};
+}
+
 void TForm5::BZamenaClick() {
   const int j = pairIndex;
   // The values were exchanged at the comparison; the exchange is this click's all the same.

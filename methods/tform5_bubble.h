@@ -24,6 +24,7 @@ class TForm5 : public DemoWindow, private BubbleSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  SelfStepRole SelfRoleOf(std::string_view button) const override;
   std::vector<ElementInRow> RowOnScreen() const override;
 
   void FormCreate();

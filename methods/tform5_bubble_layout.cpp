@@ -60,6 +60,7 @@ WindowLayout MakeLayout() {
       .hasIcon = true,
       .controls =
           Concat(head, {TileRows(params), TwinLetterRows(params), tail, CheckPanelRows(475, 801),
+                        SelfPanelRows(475, 801),
                         AlgorithmPanelRows(801, 475 + kCheckPanelHeight, kPseudocode, kWidestVars),
                         TwinPanelRows(475 + kCheckPanelHeight, 801), TimerRows(params),
                         DemoMenuRows(params.hasChangeN)}),

@@ -143,6 +143,20 @@ void TForm6::Timer2Timer() {
   }
 }
 
+// The learner's decision for each i: where A[i] goes. It begins with taking the element out and
+// is carried out by the insertion.
+SelfStepRole TForm6::SelfRoleOf(std::string_view button) const {
+  if (button == "BBegin") return {.begins = true};
+  if (button != "BZamena") return {};
+  const std::string element = ElementWithValue(insertIndex, insertValue);
+  return {.closes = SelfDecision{
+              .task = "Где встанет элемент " + element + "? Щелкните по элементу на этом месте.",
+              .hint = "Элементы левее A[" + std::to_string(insertIndex) +
+                      "], большие его, сдвигаются на одно место вправо.",
+              .answer = element + " встает на место A[" + std::to_string(scanIndex + 1) + "]",
+              .position = scanIndex + 1}};
+}
+
 // Puts the taken value into its place A[k+1].
 void TForm6::BZamenaClick() {
   board_.algorithm.Step(6);

@@ -139,6 +139,43 @@ std::optional<Comparison> TForm7::ComparisonOf(std::string_view button) const {
   return std::nullopt;
 }
 
+// The learner's decisions: each comparison (whose count grows) and each placement (the place in
+// the new row). Each is one click of its step; the passes and "Метки +1" run by themselves.
+SelfStepRole TForm7::SelfRoleOf(std::string_view button) const {
+  if (button == "BPlace") {
+    const Comparison comparison = PairComparison();
+    const int i = leftIndex + 1;
+    const int j = rightIndex;
+    const int grows = comparison.holds ? i : j;
+    return {.begins = true,
+            .closes =
+                SelfDecision{.task = "Чья метка вырастет? " + ElementWithValue(i, board_.A(i)) +
+                                     " или " + ElementWithValue(j, board_.A(j)),
+                             .hint = "Метка растет у большего из двух, а у равных - у правого.",
+                             .answer = "метка растет у " + ElementWithValue(grows, board_.A(grows)),
+                             .position = grows}};
+  }
+  if (button == "BZamena") {
+    const int p = placeIndex + 1;
+    const int c = computedIndex[static_cast<std::size_t>(p)];
+    const std::string element = ElementWithValue(p, board_.A(p));
+    return {.begins = true,
+            .closes = SelfDecision{
+                .task = "Куда в новом массиве встанет элемент " + element +
+                        "? Щелкните по номеру места.",
+                .hint = "Элемент встает на место с номером, который показывает его метка.",
+                .answer = element + " встает на место " + std::to_string(c),
+                .label = PositionLabelName(c)}};
+  }
+  return {};
+}
+
+std::vector<std::string> TForm7::SelfLabels() const {
+  std::vector<std::string> names;
+  for (int c = 1; c <= kTiles; ++c) names.push_back(PositionLabelName(c));
+  return names;
+}
+
 void TForm7::BZamenaClick() {
   ++placeIndex;
   board_.algorithm.Step(10, {{"p", placeIndex}});

@@ -34,6 +34,9 @@ class TForm7 : public DemoWindow, private CountingSteps {
 
   const WindowLayout& Layout() const override;
   std::optional<Comparison> ComparisonOf(std::string_view button) const override;
+  SelfStepRole SelfRoleOf(std::string_view button) const override;
+  // The places of the new row answer the placements.
+  std::vector<std::string> SelfLabels() const override;
   // The new row's placed tiles in their places first, then the tiles still in the old row.
   std::vector<ElementInRow> RowOnScreen() const override;
 

@@ -103,12 +103,12 @@ WindowLayout MakeLayout() {
       .clientWidth = 801,
       .clientHeight = 508 + kCheckPanelHeight,
       .hasIcon = true,
-      .controls =
-          Concat(head, {TileRows(params), TwinLetterRows(params), CountLabelRows(params),
-                        PositionLabelRows(params), tail, CheckPanelRows(508, 801),
-                        AlgorithmPanelRows(801, 508 + kCheckPanelHeight, kPseudocode, kWidestVars),
-                        TwinPanelRows(508 + kCheckPanelHeight, 801), TimerRows(params),
-                        DemoMenuRows(params.hasChangeN)}),
+      .controls = Concat(
+          head, {TileRows(params), TwinLetterRows(params), CountLabelRows(params),
+                 PositionLabelRows(params), tail, CheckPanelRows(508, 801), SelfPanelRows(508, 801),
+                 AlgorithmPanelRows(801, 508 + kCheckPanelHeight, kPseudocode, kWidestVars),
+                 TwinPanelRows(508 + kCheckPanelHeight, 801), TimerRows(params),
+                 DemoMenuRows(params.hasChangeN)}),
   };
 }
 
