@@ -19,6 +19,17 @@ const Binding<TForm3> kBindings[] = {
     {"BB2", EventKind::MouseMove, &TForm3::BB2MouseMove},
 };
 
+// "1 место", "3 места", "7 мест": the steps of the stages with the word that goes with them.
+std::string Places(int count) {
+  const int lastTwo = count % 100;
+  const int last = count % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "мест"
+                     : last == 1                      ? "место"
+                     : (last >= 2 && last <= 4)       ? "места"
+                                                      : "мест";
+  return std::to_string(count) + " " + word;
+}
+
 }  // namespace
 
 TForm3::TForm3(BoardView& view) : DemoWindow(Board(), view) {
@@ -211,7 +222,7 @@ SelfStepRole TForm3::SelfRoleOf(std::string_view button) const {
     return SelfDecision{.task = "Где в своей группе встанет элемент " + element +
                                 "? Щелкните по элементу на этом месте.",
                         .hint = "Члены группы левее него, большие его, сдвигаются на " +
-                                std::to_string(stageStep) + " мест вправо.",
+                                Places(stageStep) + " вправо.",
                         .answer = element + " встает на место A[" + std::to_string(place) + "]",
                         .position = place};
   };
