@@ -115,7 +115,7 @@ SelfStepRole TForm5::SelfRoleOf(std::string_view button) const {
   if (button != "BZamena") return {};
   const int j = pairIndex;
   return {.closes = SelfDecision{
-              .task = "Какую пару метод поменяет местами следующей? Щелкните по ее левому "
+              .task = "Какая пара поменяется местами следующей? Щелкните по ее левому "
                       "элементу.",
               .hint = "Метод сравнивает соседей от правого конца к левому и меняет их, если "
                       "правый легче.",

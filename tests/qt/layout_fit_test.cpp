@@ -67,6 +67,19 @@ bool SortToTheBanner(HeadlessHost& host, WindowId id) {
   return false;
 }
 
+// A learner who sorts the row by hand in "Сортирую сам" and misses every decision three times:
+// each decision shows its question, its hint and the window's own move. The first tiles are
+// clicked in turn, so a decision whose answer is one of them is made right now and then.
+// Returns whether the banner came up.
+bool SortByHandMissingEveryDecision(HeadlessHost& host, WindowId id) {
+  for (int round = 0; round < 4000; ++round) {
+    if (host.Settle()) return false;
+    if (host.Find(id, "LRezultVibor")->visible) return true;
+    host.Click(id, "Image" + std::to_string(1 + round % 2));
+  }
+  return false;
+}
+
 // The widest line of the text in the font.
 int TextWidth(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
@@ -167,6 +180,15 @@ class LayoutFitTest : public QObject {
           const QString where = QStringLiteral("%1 after %2").arg(WindowName(id).data(), row);
           QVERIFY2(SortToTheBanner(recorder, id), qPrintable(where));
         }
+        // By hand: every question, hint and move the window makes itself.
+        recorder.Menu(id, "NSelf");
+        for (const char* row : {"N2", "NDescending", "NFewDistinct"}) {
+          recorder.Menu(id, row);
+          const QString where =
+              QStringLiteral("%1 by hand after %2").arg(WindowName(id).data(), row);
+          QVERIFY2(SortByHandMissingEveryDecision(recorder, id), qPrintable(where));
+        }
+        recorder.Menu(id, "NSelf");
         recorder.Menu(id, "N3");  // back to the main menu
       }
     }
@@ -181,9 +203,17 @@ class LayoutFitTest : public QObject {
       host.ShowWindow(id);
       QWidget* widget = host.WindowWidget(id)->findChild<QWidget*>(ToQString(name));
       if (widget == nullptr) continue;  // the window's own title
+      const LayoutRow* row = program.Get(id).Layout().Find(name);
       for (const std::string& text : texts) {
         host.SetCaption(Control(id, name), text);
-        if (const QString why = Misfit(widget); !why.isEmpty()) {
+        QString why = Misfit(widget);
+        // The task shares its line with the score: it must end inside its own box.
+        if (why.isEmpty() && name == "LTask" && row != nullptr) {
+          const int width = TextWidth(widget->font(), ToQString(text));
+          if (width > row->width)
+            why = QStringLiteral("%1 px in a %2 px box").arg(width).arg(row->width);
+        }
+        if (!why.isEmpty()) {
           misfits << QStringLiteral("%1 %2 \"%3\": %4")
                          .arg(WindowName(id).data(), ToQString(name), ToQString(text), why);
         }
