@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version with its scenario page, then runs in headless Chromium every scenario
 # file (tests/scenarios/*.scn) on the web host, the smoke test of the page and a learner's
-# session with the browser's own mouse and keyboard, and the comparison window's growth chart.
+# session with the browser's own mouse and keyboard, the comparison window's growth chart, the
+# algorithm panel, and a sort made by the learner's own clicks on the tiles ("Сортирую сам").
 # Usage: scripts/web_test.sh [BUILD_DIR]   (default build-web-test; the smoke test's screenshot
 # is kept as BUILD_DIR/smoke-web.png)
 set -euo pipefail
@@ -27,5 +28,6 @@ node tests/web/smoke.mjs "$build_dir" || status=1
 node tests/web/learner.mjs "$build_dir" || status=1
 node tests/web/chart.mjs "$build_dir" || status=1
 node tests/web/algorithm.mjs "$build_dir" || status=1
+node tests/web/self.mjs "$build_dir" || status=1
 echo "web tests: build $((built - started)) s, browser runs $(($(date +%s) - built)) s"
 exit "$status"

@@ -1,7 +1,9 @@
 // The page's listeners: every pointer and keyboard event on a window's control goes to the
 // program's input (Module.sortdemoClick, sortdemoMenu, sortdemoHover, sortdemoKeyDown,
-// sortdemoKeyUp, sortdemoEditChanged), whose gate decides whether the window takes it; keys go
-// by the browser's name for them (event.key), which the program turns into its key codes. Opening and closing the drop-down menus is the page's own business.
+// sortdemoKeyUp, sortdemoEditChanged), whose gate decides whether the window takes it (a tile or
+// a label takes a click only while the window makes it clickable); keys go by the browser's name
+// for them (event.key), which the program turns into its key codes. Opening and closing the
+// drop-down menus is the page's own business.
 (function () {
   'use strict';
 
@@ -166,12 +168,19 @@
     }
   });
 
+  const CLICKABLE_KEYS = new Set(['Enter', ' ', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+
   function onKey(kind) {
     return function (event) {
       const element = controlOf(event.target);
       if (!isWindowControl(element) || isMenu(element)) return;
       // Enter and Space press a button once, from the program's key handling.
       if (element.tagName === 'BUTTON' && (event.key === 'Enter' || event.key === ' ')) {
+        event.preventDefault();
+      }
+      // On a tile or label the learner can click, Enter and Space click it and the arrow keys
+      // move to the next one, all from the program's key handling: the page does not scroll.
+      if (element.classList.contains('clickable') && CLICKABLE_KEYS.has(event.key)) {
         event.preventDefault();
       }
       Module[kind](windowOf(element), element.dataset.name, event.key || '');

@@ -122,6 +122,15 @@ void SetElementEnabled(val element, bool on) {
   }
 }
 
+void SetElementClickable(val element, bool on) {
+  element["classList"].call<void>(on ? "add" : "remove", std::string("clickable"));
+  if (on) {
+    element.set("tabIndex", -1);
+  } else {
+    element.call<void>("removeAttribute", std::string("tabindex"));
+  }
+}
+
 void SetText(val element, std::string_view text) {
   val span =
       element.call<val>("querySelector", std::string(":scope > .text, :scope > legend > .text"));

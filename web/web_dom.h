@@ -41,6 +41,9 @@ std::string MenuCaption(const emscripten::val& item);
 // Labels and buttons keep their caption in an inner span that draws it to the stand-in's width.
 void SetText(emscripten::val element, std::string_view text);
 void SetElementEnabled(emscripten::val element, bool on);
+// A picture or label the learner can click is focusable (its place in the Tab order is the
+// host's to give) and shows the pointer's hand; off, it takes no focus at all.
+void SetElementClickable(emscripten::val element, bool on);
 void SetPixels(emscripten::val element, const char* property, int pixels);
 void SetTextColor(emscripten::val element, Rgb color);
 // The window comes in front of the other windows.

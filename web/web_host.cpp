@@ -112,7 +112,8 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
         {record.top != row->top, Property::Top},
         {record.picture.has_value(), Property::Picture},
         {record.color != row->color, Property::Color},
-        {record.checked != row->checked, Property::Checked}};
+        {record.checked != row->checked, Property::Checked},
+        {record.clickable, Property::Clickable}};
     for (const auto& [changed, property] : changes) {
       if (changed) ControlChanged(control, record, property);
     }
@@ -160,15 +161,24 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
       return;
     case Property::Enabled:
       SetElementEnabled(element, record.enabled);
+      UpdateClickableStops(control.window);
       return;
     case Property::Visible:
       element.set("hidden", !record.visible);
+      UpdateClickableStops(control.window);
       return;
     case Property::Left:
       SetPixels(element, "left", record.left);
+      if (record.clickable) UpdateClickableStops(control.window);
       return;
     case Property::Top:
       SetPixels(element, "top", record.top);
+      if (record.clickable) UpdateClickableStops(control.window);
+      return;
+    case Property::Clickable:
+      SetElementClickable(element, record.clickable);
+      Built(control.window).clickable += record.clickable ? 1 : -1;
+      UpdateClickableStops(control.window);
       return;
     case Property::Picture:
       if (record.picture) {
@@ -212,6 +222,26 @@ void WebHost::UpdateTabStops(WindowId window) {
     if (KindFacts(layout.Find(order[place])->kind).mark != KindMark::OneOfGroup) continue;
     Element(Control(window, order[place]))
         .set("tabIndex", IsTabStop(layout, order[place], checked) ? TabIndexAt(place) : -1);
+  }
+}
+
+// The arrow keys move among the clickable pictures and labels by rows, and Tab visits them in the
+// same order after the window's own controls, as the core's TabOrder has them. While the window
+// takes no input (`inert` keeps the learner from it) their places wait for when it does.
+void WebHost::UpdateClickableStops(WindowId window) {
+  const auto found = windows_.find(window);
+  if (found == windows_.end() || found->second.clickable == 0 || !TakesInput(window)) return;
+  const std::vector<std::string> order = ClickableOrder(window);
+  const std::size_t first = found->second.built.keyboardOrder.size();
+  for (const ControlRecord& record : RecordsOf(window)) {
+    if (!record.clickable) continue;
+    const auto place = std::find(order.begin(), order.end(), record.name);
+    // One that takes no input now stays focusable from the program only.
+    const int tabIndex = place == order.end()
+                             ? -1
+                             : TabIndexAt(first + static_cast<std::size_t>(place - order.begin()));
+    val element = Element(Control(window, record.name));
+    if (element["tabIndex"].as<int>() != tabIndex) element.set("tabIndex", tabIndex);
   }
 }
 
@@ -262,7 +292,10 @@ void WebHost::RunModal(WindowId dialog) {
 // Message boxes hold the whole page, a modal dialog every other window, the chart panel every
 // window; a window that does not take input is `inert`, which keeps pointer and keyboard from it.
 void WebHost::UpdateBlocking() {
-  for (auto& [id, window] : windows_) window.built.element.set("inert", !TakesInput(id));
+  for (auto& [id, window] : windows_) {
+    window.built.element.set("inert", !TakesInput(id));
+    UpdateClickableStops(id);
+  }
   WebPage page = Page();
   page.backdrop.set("hidden", (!ModalDialog().has_value() && !HoldsInput()) || Ended());
   page.messages.set("hidden", boxes_.empty());

@@ -73,6 +73,8 @@ class WebHost final : public HostCore, private HostDisplay {
  private:
   struct WebWindow {
     WebBuiltWindow built;
+    // How many of its pictures and labels are clickable now.
+    int clickable = 0;
   };
   // A running timer's interval of the browser's clock.
   struct Clock {
@@ -102,6 +104,9 @@ class WebHost final : public HostCore, private HostDisplay {
   void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;
   void UpdateTabStops(WindowId window);
+  // The pictures and labels the learner can click now are focusable; those that take input
+  // follow the window's own controls in the page's Tab order, in the core's order of them.
+  void UpdateClickableStops(WindowId window);
 
   // Where Active() is kept (web_page_input.cpp, which the page's bindings need linked in).
   static WebHost*& ActiveSlot();

@@ -132,9 +132,20 @@ val WebScenarioHost::EditElement(WindowId window, std::string_view edit) const {
   return host_.Element(target);
 }
 
+// A click of the pointer as the browser gives it: the button goes down on the element, which
+// takes the focus if it is one that a click focuses (a tabindex of its own: a button, a field, a
+// tile or label while it is clickable), comes up, and the element is clicked.
 void WebScenarioHost::Click(WindowId window, std::string_view control) {
   val element = InputElement(window, control);
   AnswerMessages();
+  bool focuses = DispatchEvent(element, "PointerEvent", "pointerdown", EventOptions());
+  focuses = DispatchEvent(element, "MouseEvent", "mousedown", EventOptions()) && focuses;
+  if (focuses && element.call<bool>("hasAttribute", std::string("tabindex")) &&
+      Reachable(element)) {
+    element.call<void>("focus");
+  }
+  DispatchEvent(element, "PointerEvent", "pointerup", EventOptions());
+  DispatchEvent(element, "MouseEvent", "mouseup", EventOptions());
   element.call<void>("click");
 }
 
@@ -285,6 +296,7 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
     if (!src.isNull()) state.picture = src.as<std::string>();
   }
   state.color = ParseColor(element["style"]["color"].as<std::string>());
+  state.clickable = element["classList"].call<bool>("contains", std::string("clickable"));
   return state;
 }
 
