@@ -115,8 +115,7 @@ SelfStepRole TForm5::SelfRoleOf(std::string_view button) const {
   if (button != "BZamena") return {};
   const int j = pairIndex;
   return {.closes = SelfDecision{
-              .task = "Какая пара поменяется местами следующей? Щелкните по ее левому "
-                      "элементу.",
+              .task = "Какая пара поменяется местами следующей? Щелкните по левому из двух.",
               .hint = "Метод сравнивает соседей от правого конца к левому и меняет их, если "
                       "правый легче.",
               .answer = "меняются местами A[" + std::to_string(j) + "] и A[" +

@@ -161,8 +161,7 @@ SelfStepRole TForm7::SelfRoleOf(std::string_view button) const {
     const std::string element = ElementWithValue(p, board_.A(p));
     return {.begins = true,
             .closes = SelfDecision{
-                .task = "Куда в новом массиве встанет элемент " + element +
-                        "? Щелкните по номеру места.",
+                .task = "Куда в новом массиве встанет " + element + "? Щелкните по номеру места.",
                 .hint = "Элемент встает на место с номером, который показывает его метка.",
                 .answer = element + " встает на место " + std::to_string(c),
                 .label = PositionLabelName(c)}};

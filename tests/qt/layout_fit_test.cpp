@@ -14,6 +14,7 @@
 #include <string>
 
 #include "board/board_params.h"
+#include "board/self_mode.h"
 #include "board/window_registry.h"
 #include "program/program.h"
 #include "qt/qt_fonts.h"
@@ -189,6 +190,8 @@ class LayoutFitTest : public QObject {
           QVERIFY2(SortByHandMissingEveryDecision(recorder, id), qPrintable(where));
         }
         recorder.Menu(id, "NSelf");
+        // The widest score: every decision of the counting window's 15 elements made right.
+        recorder.SetCaption(Control(id, "LSelfScore"), SelfScoreText({.right = 120, .made = 120}));
         recorder.Menu(id, "N3");  // back to the main menu
       }
     }
