@@ -198,9 +198,10 @@ class HostCore : public WindowHost {
     std::set<std::string> extendedFor;
   };
 
-  // Once no handler runs: a shown window whose focused control no longer takes input gives the
-  // focus to the next control of its keyboard order that does (after the lost one, around); one
-  // with no focus gives it to the first. A window that takes no input now keeps its focus.
+  // Once no handler runs: a shown window whose focused control no longer takes input (or, a
+  // picture or label, is no longer clickable) gives the focus to the next control of its keyboard
+  // order that does (after the lost one, around); one with no focus gives it to the first. A
+  // window that takes no input now keeps its focus.
   void KeepFocus();
   std::optional<std::string> FocusAfter(WindowId window, std::string_view lost) const;
   // An arrow key on a clickable picture or label moves the focus to the next one (right, down) or

@@ -9,6 +9,15 @@
 #include "hostcore/keyboard_order.h"
 #include "hostcore/utf8_text.h"
 
+namespace {
+
+// A control of a kind that takes the focus, or a picture or label while it is clickable.
+bool CanHoldFocus(const ControlRecord& record) {
+  return TakesKeyboardFocus(record.kind) || record.clickable;
+}
+
+}  // namespace
+
 bool HostCore::TakesInput(WindowId window) const {
   return !ended_ && waitingBoxes_.empty() && !display_->HoldsInput() && IsShown(window) &&
          (modal_.empty() || modal_.back() == window);
@@ -277,9 +286,7 @@ std::optional<std::string> HostCore::FocusOf(WindowId window) const {
 void HostCore::FocusMoved(WindowId window, std::string_view control) {
   if (ended_ || !dispatching_.empty() || !IsRealized(window)) return;
   const ControlRecord* record = Find(window, control);
-  if (record == nullptr || !(TakesKeyboardFocus(record->kind) || record->clickable) ||
-      !TakesInput(window, control))
-    return;
+  if (record == nullptr || !CanHoldFocus(*record) || !TakesInput(window, control)) return;
   focus_[window] = std::string(control);
 }
 
@@ -288,7 +295,9 @@ void HostCore::KeepFocus() {
   for (WindowId window : order_) {
     if (!IsShown(window) || !TakesInput(window)) continue;
     std::string& focused = focus_[window];
-    if (!focused.empty() && TakesInput(window, focused)) continue;
+    if (!focused.empty() && TakesInput(window, focused) &&
+        CanHoldFocus(RecordOf(Control(window, focused))))
+      continue;
     const std::optional<std::string> next = FocusAfter(window, focused);
     if (!next) {
       focused.clear();  // none takes input yet: the first one that does gets the focus

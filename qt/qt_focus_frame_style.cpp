@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleOption>
+#include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +16,11 @@ void DrawDottedFrame(QPainter* painter, const QRect& rect, const QColor& color) 
   painter->drawRect(rect.adjusted(0, 0, -1, -1));
   painter->restore();
 }
+
+// The frame of a focused clickable picture or label: wide enough to be seen over the tiles'
+// white border, narrow enough to leave a short caption readable.
+constexpr int kClickableFrameWidth = 3;
+constexpr Qt::GlobalColor kClickableFrameColor = Qt::black;
 
 }  // namespace
 
@@ -45,4 +52,19 @@ void QtFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* 
 void InstallFocusFrameStyle() {
   if (qobject_cast<QtFocusFrameStyle*>(QApplication::style()) != nullptr) return;
   QApplication::setStyle(new QtFocusFrameStyle(QApplication::style()->name()));
+}
+
+void DrawClickableFocusFrame(QWidget* widget) {
+  if (!widget->hasFocus() || widget->focusPolicy() == Qt::NoFocus) return;
+  QPainter painter(widget);
+  const int width = std::min({kClickableFrameWidth, widget->width() / 4, widget->height() / 4});
+  if (width <= 0) return;
+  const QRect rect = widget->rect();
+  // Four bands: a pen's width would straddle the edge and lose half of it outside the widget.
+  painter.fillRect(rect.left(), rect.top(), rect.width(), width, kClickableFrameColor);
+  painter.fillRect(rect.left(), rect.bottom() - width + 1, rect.width(), width,
+                   kClickableFrameColor);
+  painter.fillRect(rect.left(), rect.top(), width, rect.height(), kClickableFrameColor);
+  painter.fillRect(rect.right() - width + 1, rect.top(), width, rect.height(),
+                   kClickableFrameColor);
 }

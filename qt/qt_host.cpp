@@ -197,6 +197,15 @@ void QtHost::BuildContents(WindowId window) {
   BuiltWindow& built = Built(window);
   if (built.contentsBuilt) return;
   BuildWindowContents(WindowOf(window)->Layout(), Input(), *router_, built.built);
+  // Tab visits the pictures and labels the learner can click in the core's order of them.
+  built.built.window->SetClickableOrder([this, window] {
+    std::vector<QWidget*> widgets;
+    if (closing_ || Ended()) return widgets;
+    const QtControlTable& controls = Built(window).built.controls;
+    for (const std::string& name : ClickableOrder(window))
+      widgets.push_back(controls.at(name).widget);
+    return widgets;
+  });
   built.contentsBuilt = true;
   DrawRecords(window);
 }
@@ -213,6 +222,7 @@ void QtHost::DrawRecords(WindowId window) {
     if (record.left != row->left || record.top != row->top) Draw(control, record, Property::Left);
     if (record.color != row->color) Draw(control, record, Property::Color);
     if (record.checked != row->checked) Draw(control, record, Property::Checked);
+    if (record.clickable) Draw(control, record, Property::Clickable);
   }
   for (const ControlRecord& record : RecordsOf(window)) {
     if (record.picture) Draw(Control(window, record.name), record, Property::Picture);

@@ -100,6 +100,17 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
       return;
     case Property::Size:
       return;  // only a window changes its width
+    case Property::Clickable:
+      // A picture or label the learner can click takes the focus from Tab and clicks, as a
+      // button does. Made unclickable with the focus, it keeps it until the core moves it on.
+      widget->setFocusPolicy(record.clickable ? Qt::StrongFocus : Qt::NoFocus);
+      if (record.clickable) {
+        widget->setCursor(Qt::PointingHandCursor);
+      } else {
+        widget->unsetCursor();
+      }
+      widget->update();  // the focus frame shows only while it is clickable
+      return;
     case Property::Checked:
       if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
         // Checking it here is no click of the learner's.

@@ -16,6 +16,7 @@ constexpr char kWindowProperty[] = "sortdemoWindow";
 constexpr char kKindProperty[] = "sortdemoInput";
 constexpr int kButtonInput = 1;
 constexpr int kEditInput = 2;
+constexpr int kClickableInput = 3;
 
 void Tag(QWidget* widget, WindowId window, int input) {
   widget->setProperty(kWindowProperty, static_cast<int>(window));
@@ -35,6 +36,11 @@ bool IsEnterKey(const QEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Tab and Shift+Tab move the focus along Qt's chain, which follows the core's Tab order.
+bool IsTabKey(const QKeyEvent& key) {
+  return key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+}
+
 }  // namespace
 
 QtInputRouter::QtInputRouter(DeliverFunction deliver) : deliver_(std::move(deliver)) {}
@@ -50,6 +56,11 @@ void QtInputRouter::WatchEdit(QWidget* edit, WindowId window) {
   edit->installEventFilter(this);
 }
 
+void QtInputRouter::WatchClickable(QWidget* widget, WindowId window) {
+  Tag(widget, window, kClickableInput);
+  widget->installEventFilter(this);
+}
+
 bool QtInputRouter::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (widget == nullptr) return false;
@@ -59,6 +70,8 @@ bool QtInputRouter::eventFilter(QObject* watched, QEvent* event) {
     case kEditInput:
       FilterEdit(widget, event);
       return false;
+    case kClickableInput:
+      return FilterClickable(widget, event);
     default:
       return false;
   }
@@ -106,5 +119,39 @@ void QtInputRouter::FilterEdit(QWidget* edit, QEvent* event) {
     }
     default:
       break;
+  }
+}
+
+bool QtInputRouter::FilterClickable(QWidget* widget, QEvent* event) {
+  if (!widget->isEnabled()) return false;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = widget;
+      return false;
+    case QEvent::MouseButtonRelease: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
+      // A click is the press and the release on the same widget: one let go elsewhere is none.
+      const bool click = pressed_ == widget && widget->rect().contains(mouse->position().toPoint());
+      pressed_ = nullptr;
+      if (click) deliver_(WindowOf(widget), EventKind::Click, NameOf(widget), 0);
+      return false;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // Only a picture or label the learner can click takes the focus, so these keys are its:
+      // the core clicks it on Enter and Space and moves among the clickable ones on the arrows.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const int code = VirtualKeyCode(*key);
+      if (IsTabKey(*key) || code == 0) return false;
+      if (event->type() == QEvent::KeyPress) {
+        deliver_(WindowOf(widget), EventKind::KeyDown, NameOf(widget), code);
+      } else if (!key->isAutoRepeat()) {
+        deliver_(WindowOf(widget), EventKind::KeyUp, NameOf(widget), code);
+      }
+      return true;
+    }
+    default:
+      return false;
   }
 }

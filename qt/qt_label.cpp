@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "qt/qt_focus_frame_style.h"
+
 namespace {
 
 // A text is never drawn narrower than this share of its font's width, in percent.
@@ -54,4 +56,9 @@ void QtLabel::Fit() {
   } else {
     resize(layoutSize_.expandedTo(hint));
   }
+}
+
+void QtLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  DrawClickableFocusFrame(this);
 }

@@ -17,6 +17,7 @@
 #include "qt/qt_edit_limit.h"
 #include "qt/qt_fonts.h"
 #include "qt/qt_label.h"
+#include "qt/qt_picture.h"
 #include "qt/qt_text.h"
 
 namespace {
@@ -62,9 +63,12 @@ QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget
   const WindowId window = context.layout.id;
   const QString caption = ToQString(row.caption);
   switch (row.kind) {
-    case ControlKind::Label:
-      return new QtLabel(caption, QSize(row.width, row.height), row.autoSize,
-                         row.align == TextAlign::Center, parent);
+    case ControlKind::Label: {
+      auto* label = new QtLabel(caption, QSize(row.width, row.height), row.autoSize,
+                                row.align == TextAlign::Center, parent);
+      context.router.WatchClickable(label, window);
+      return label;
+    }
     case ControlKind::Button: {
       auto* button = new QPushButton(caption, parent);
       button->setCursor(Qt::PointingHandCursor);
@@ -77,9 +81,10 @@ QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget
       return button;
     }
     case ControlKind::Picture: {
-      auto* picture = new QLabel(parent);
-      picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      picture->setScaledContents(false);
+      auto* picture = new QtPicture(parent);
+      // Its clicks reach the core's gate, which takes them only while the window makes the
+      // picture clickable.
+      context.router.WatchClickable(picture, window);
       return picture;
     }
     case ControlKind::Panel: {
@@ -218,11 +223,17 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
       }
     }
   }
-  // The core's keyboard order, as every host has it.
+  // The core's keyboard order, as every host has it, and after it the pictures and labels, which
+  // Tab reaches only while the learner can click them.
   std::vector<QWidget*> keyboardOrder;
   for (std::string_view name : KeyboardOrder(layout))
     keyboardOrder.push_back(built.controls.at(std::string(name)).widget);
-  window->SetKeyboardOrder(std::move(keyboardOrder));
+  std::vector<QWidget*> clickables;
+  for (const LayoutRow& row : layout.controls) {
+    if (row.kind == ControlKind::Picture || row.kind == ControlKind::Label)
+      clickables.push_back(built.controls.at(std::string(row.name)).widget);
+  }
+  window->SetKeyboardOrder(std::move(keyboardOrder), std::move(clickables));
 }
 
 void SetClientSize(QtBuiltWindow& built, int width, int height) {

@@ -7,9 +7,44 @@
 
 QtWindow::QtWindow(std::function<bool()> closeBox) : closeBox_(std::move(closeBox)) {}
 
-void QtWindow::SetKeyboardOrder(std::vector<QWidget*> order) {
-  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+namespace {
+
+bool TakesTabFocus(const QWidget* widget, const QWidget* window) {
+  return (widget->focusPolicy() & Qt::TabFocus) != 0 && widget->isEnabled() &&
+         widget->isVisibleTo(window);
+}
+
+void Chain(const std::vector<QWidget*>& widgets) {
+  for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+}  // namespace
+
+void QtWindow::SetKeyboardOrder(std::vector<QWidget*> order, std::vector<QWidget*> clickables) {
   keyboardOrder_ = std::move(order);
+  clickables_ = std::move(clickables);
+  Chain(keyboardOrder_);
+  ChainClickables();
+}
+
+void QtWindow::SetClickableOrder(std::function<std::vector<QWidget*>()> clickableOrder) {
+  clickableOrder_ = std::move(clickableOrder);
+}
+
+std::vector<QWidget*> QtWindow::ClickablesNow() const {
+  return clickableOrder_ ? clickableOrder_() : clickables_;
+}
+
+void QtWindow::ChainClickables() {
+  std::vector<QWidget*> chain;
+  if (!keyboardOrder_.empty()) chain.push_back(keyboardOrder_.back());
+  for (QWidget* widget : ClickablesNow()) chain.push_back(widget);
+  Chain(chain);
+}
+
+bool QtWindow::focusNextPrevChild(bool next) {
+  ChainClickables();
+  return QWidget::focusNextPrevChild(next);
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
@@ -29,7 +64,10 @@ void QtWindow::showEvent(QShowEvent* event) {
 
 QWidget* QtWindow::FirstFocusable() const {
   for (QWidget* widget : keyboardOrder_) {
-    if (widget->isEnabled() && widget->isVisibleTo(this)) return widget;
+    if (TakesTabFocus(widget, this)) return widget;
+  }
+  for (QWidget* widget : ClickablesNow()) {
+    if (TakesTabFocus(widget, this)) return widget;
   }
   return nullptr;
 }

@@ -14,13 +14,18 @@ class QtWindow : public QWidget {
   // `closeBox` handles a close request and answers whether the window may simply close.
   explicit QtWindow(std::function<bool()> closeBox);
 
-  // The controls in keyboard order; the first one that can take the focus gets it when the
-  // window is shown for the first time.
-  void SetKeyboardOrder(std::vector<QWidget*> order);
+  // The controls in keyboard order, then the pictures and labels, which Tab reaches only while
+  // they take the focus (while the learner can click them); the first one that can take the
+  // focus gets it when the window is shown for the first time.
+  void SetKeyboardOrder(std::vector<QWidget*> order, std::vector<QWidget*> clickables);
+  // Where the pictures and labels that take clicks now stand in the Tab order, after the window's
+  // own controls: asked anew before every Tab move, since tiles change places.
+  void SetClickableOrder(std::function<std::vector<QWidget*>()> clickableOrder);
   // Gives the focus to the first control in keyboard order that can take it; an edit field gets
   // its whole text selected, so that typing replaces it.
   void FocusFirstControl();
-  // The first control in keyboard order that can take the focus now; nullptr when none can.
+  // The first control in keyboard order that can take the focus from Tab now; nullptr when none
+  // can.
   QWidget* FirstFocusable() const;
 
  signals:
@@ -33,9 +38,18 @@ class QtWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  // The pictures and labels that take clicks now, in their order; all of them when no order is
+  // given.
+  std::vector<QWidget*> ClickablesNow() const;
+  // Chains the clickables after the window's own controls in the order they have now.
+  void ChainClickables();
+
   std::function<bool()> closeBox_;
   std::vector<QWidget*> keyboardOrder_;
+  std::vector<QWidget*> clickables_;
+  std::function<std::vector<QWidget*>()> clickableOrder_;
   bool shownBefore_ = false;
 };
