@@ -25,6 +25,9 @@ const WindowLayout& CoreFixtureLayout() {
               {.name = "ROne", .kind = K::RadioButton, .parent = "Group", .tabOrder = 2},
               {.name = "RTwo", .kind = K::RadioButton, .parent = "Group", .tabOrder = 3},
               {.name = "Timer1", .kind = K::Timer, .intervalMs = 20},
+              {.name = "Image2", .kind = K::Picture, .left = 100, .top = 40},
+              {.name = "Image1", .kind = K::Picture, .left = 50, .top = 40},
+              {.name = "LPlace", .left = 50, .top = 90},
           },
   };
   return layout;
@@ -174,6 +177,49 @@ TEST_F(CoreTest, aCloseHandlerThatFailsLeavesTheWindowOpenAndReportsTheError) {
   window.failToClose = false;
   core.CloseBox(WindowId::TForm1);
   EXPECT_FALSE(core.IsShown(WindowId::TForm1));
+}
+
+TEST_F(CoreTest, aPictureOrLabelTakesClicksKeysAndTheFocusOnlyWhileClickable) {
+  const WindowId w = WindowId::TForm1;
+  // Not clickable: no click, no key, no focus, no place in the Tab order.
+  core.Click(w, "Image1");
+  core.Key(w, "Image1", keys::kEnter);
+  EXPECT_TRUE(window.clicks.empty());
+  EXPECT_NE(core.FocusOf(w), std::optional<std::string>("Image1"));
+  EXPECT_EQ(core.TabOrder(w), (std::vector<std::string>{"BGo", "BFail", "ROne"}));
+  for (const char* name : {"Image1", "Image2", "LPlace"}) core.SetClickable(Control(w, name), true);
+  // Clickable: after the window's own controls, by rows from the top, each from the left.
+  EXPECT_EQ(core.TabOrder(w),
+            (std::vector<std::string>{"BGo", "BFail", "ROne", "Image1", "Image2", "LPlace"}));
+  core.Click(w, "Image2");
+  EXPECT_EQ(core.FocusOf(w), std::optional<std::string>("Image2"));
+  core.Key(w, "Image1", keys::kEnter);
+  core.Key(w, "LPlace", keys::kSpace);
+  EXPECT_EQ(window.clicks, (std::vector<std::string>{"Image2", "Image1", "LPlace"}));
+  // The arrow keys move among the clickable ones, around the ends, and click nothing.
+  const struct {
+    const char* from;
+    int key;
+    const char* to;
+  } moves[] = {{"Image1", keys::kRight, "Image2"},
+               {"Image2", keys::kDown, "LPlace"},
+               {"LPlace", keys::kRight, "Image1"},
+               {"Image1", keys::kLeft, "LPlace"},
+               {"Image2", keys::kUp, "Image1"}};
+  for (const auto& move : moves) {
+    core.Key(w, move.from, move.key);
+    EXPECT_EQ(core.FocusOf(w), std::optional<std::string>(move.to)) << move.from;
+  }
+  EXPECT_EQ(window.clicks.size(), 3u);
+  // No longer clickable (a handler's doing, as the windows' is): the focus goes back to the
+  // window's own controls.
+  for (const char* name : {"Image1", "Image2", "LPlace"})
+    core.SetClickable(Control(w, name), false);
+  core.Deliver(w, EventKind::Click, "BStop");
+  core.Click(w, "Image2");
+  EXPECT_EQ(window.clicks.back(), "BStop");
+  EXPECT_EQ(core.FocusOf(w), std::optional<std::string>("BGo"));
+  EXPECT_THROW(core.SetClickable(Control(w, "BGo"), true), std::logic_error);
 }
 
 TEST_F(CoreTest, tabStopsAtTheCheckedRadioButtonOfAGroupOnly) {
