@@ -25,6 +25,7 @@
 #include "program/program.h"
 #include "qt/jpeg_loader.h"
 #include "qt/qt_host.h"
+#include "tests/qt/own_settings.h"
 
 // The main menu's button that opens the window.
 inline QString OpenerOf(WindowId id) {
@@ -39,19 +40,6 @@ inline void AddDemonstrationWindowRows() {
   QTest::addColumn<QString>("opener");
   for (WindowId id : kDemoWindows)
     QTest::newRow(WindowName(id).data()) << static_cast<int>(id) << OpenerOf(id);
-}
-
-// Runs the test object with the user's settings in a folder of its own, which a test of a
-// remembered choice can look into (`folder`), so that nothing an earlier run kept plays a part.
-template <class Test>
-int RunWithOwnSettings(int argc, char* argv[], QString* folder = nullptr) {
-  QTemporaryDir config;
-  if (!config.isValid()) return 1;
-  if (folder != nullptr) *folder = config.path();
-  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-  QApplication app(argc, argv);
-  Test test;
-  return QTest::qExec(&test, argc, argv);
 }
 
 // Every wait is bounded, so that a stuck window fails the test instead of hanging it.

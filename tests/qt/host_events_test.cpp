@@ -13,6 +13,7 @@
 
 #include "fixture_window.h"
 #include "qt/qt_host.h"
+#include "tests/qt/own_settings.h"
 
 class HostEventsTest : public QObject {
   Q_OBJECT
@@ -237,5 +238,8 @@ class HostEventsTest : public QObject {
   }
 };
 
-QTEST_MAIN(HostEventsTest)
+// The pace the user chose last would change how fast the timers tick.
+int main(int argc, char* argv[]) {
+  return RunWithOwnSettings<HostEventsTest>(argc, argv);
+}
 #include "host_events_test.moc"
