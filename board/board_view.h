@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "board/control.h"
+#include "board/file_exchange.h"
 #include "board/window_id.h"
 #include "compare/growth_chart_request.h"
 
@@ -90,6 +92,17 @@ class BoardView {
   virtual DocumentOpening OpenDocument(std::string_view path) = 0;
   // A plain message box with an OK button.
   virtual void ShowMessage(std::string_view text) = 0;
+  // The system's dialog for a file to read, over the window: once the learner has chosen one and
+  // it has been read (or could not be), `then` runs as a handler of that window would; nothing
+  // runs when the learner cancels.
+  virtual void OpenFile(WindowId window, const FileToOpen& request,
+                        std::function<void(const OpenedFile&)> then) = 0;
+  // The system's dialog for a place to save a text (it asks before it replaces a file): once the
+  // text is written, or could not be, `then` runs as a handler would; nothing when cancelled.
+  virtual void SaveFile(WindowId window, const FileToSave& request,
+                        std::function<void(const SavedFile&)> then) = 0;
+  // The local date and time as a journal's heading writes it: "04.01.2027 09:15".
+  virtual std::string LocalDateTime() const = 0;
   // Seeds the window's random source from the clock.
   virtual void Randomize(WindowId window) = 0;
   // A uniformly drawn integer in [from, to] from the window's random source.

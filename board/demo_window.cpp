@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "board/learner_choices.h"
 #include "board/pace_menu.h"
@@ -28,6 +29,8 @@ const Binding<DemoWindow> kCommands[] = {
     {"NSelf", EventKind::Click, &DemoWindow::NSelfClick},
     {"NAlgorithm", EventKind::Click, &DemoWindow::NAlgorithmClick},
     {"NTwins", EventKind::Click, &DemoWindow::NTwinsClick},
+    {"NLesson", EventKind::Click, &DemoWindow::NLessonClick},
+    {"NJournal", EventKind::Click, &DemoWindow::NJournalClick},
     {"BYes", EventKind::Click, &DemoWindow::BYesClick},
     {"BNo", EventKind::Click, &DemoWindow::BNoClick},
 };
@@ -66,6 +69,7 @@ DemoWindow::DemoWindow(const BoardParams& params, BoardView& view)
       self_(params.window, recorder, StepButtonNames(board_.params())) {
   KeepInHistory(check_.KeptScore());
   KeepInHistory(self_.KeptProgress());
+  KeepInHistory(journal_);
 }
 
 std::vector<int> DemoWindow::Values() const {
@@ -80,12 +84,16 @@ bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
     return true;
   }
   const bool step = IsStep(kind, source);
+  // The journal names a step by its button's caption before the click.
+  const std::string stepCaption = step ? recorder.RecordedOf(source).caption : std::string();
   if (step) RecordStep();
   try {
     const std::size_t kept = history_.size();
     const bool handled =
         HandleMethod(kind, source, key) || HandleCommand(kind, source) || AnswerSelf(kind, source);
     RunByItself();
+    if (step) WriteJournal({.step = stepCaption});
+    if (decisionLine_) WriteJournal(*std::exchange(decisionLine_, std::nullopt));
     // An answer to "Проверь себя" or a decision of "Сортирую сам" makes the step it was about.
     const bool answered = !step && history_.size() > kept;
     if (kind == EventKind::Click || kind == EventKind::Tick) ShowTwinsState(step || answered);
@@ -261,17 +269,72 @@ bool DemoWindow::AnswerSelf(EventKind kind, std::string_view source) {
   // The decision is asked only while no tile travels; every step of it goes on the history as one.
   if (AnyTimerRuns()) return true;
   const WindowSnapshot before = Snapshot();
-  switch (self_.Answer(source)) {
-    case SelfMode::Verdict::Ignored:
-    case SelfMode::Verdict::Wrong:
-      return true;
-    case SelfMode::Verdict::Right:
-    case SelfMode::Verdict::GivenUp:
-      break;
+  const std::string task = recorder.RecordedOf("LTask").caption;
+  const SelfMode::Verdict verdict = self_.Answer(source);
+  if (verdict == SelfMode::Verdict::Ignored) return true;
+  JournalLine line{.step = task,
+                   .answer = AnswerName(source),
+                   .verdict = recorder.RecordedOf("LVerdict").caption};
+  if (verdict == SelfMode::Verdict::Wrong) {
+    WriteJournal(std::move(line));
+    return true;
   }
   history_.push_back(before);
   carrying_ = true;
+  // Written once the window has carried the decision out, as it then stands.
+  decisionLine_ = std::move(line);
   return true;
+}
+
+std::string DemoWindow::AnswerName(std::string_view clicked) const {
+  const std::vector<std::string> labels = SelfLabels();
+  if (std::ranges::find(labels, clicked) != labels.end())
+    return "место " + recorder.RecordedOf(clicked).caption;
+  const int left = recorder.RecordedOf(clicked).left;
+  for (int k = 1; k <= board_.N(); ++k)
+    if (board_.SlotLeft(k) == left) return "A[" + std::to_string(k) + "]";
+  return std::string(clicked);
+}
+
+std::string_view DemoWindow::ModeName() const {
+  if (self_.On()) return kSelfModeName;
+  if (check_.On()) return kCheckModeName;
+  return kWatchModeName;
+}
+
+void DemoWindow::WriteJournal(JournalLine line) {
+  if (journal_.Empty()) return;
+  const WindowLayout& layout = Layout();
+  line.comment = recorder.RecordedOf("LComment").caption;
+  std::string row;
+  for (int v : Values()) row += (row.empty() ? "" : " ") + std::to_string(v);
+  line.row = row;
+  line.comparisons = recorder.RecordedOf("LSrav").caption;
+  if (layout.Find("LPeres") != nullptr) line.exchanges = recorder.RecordedOf("LPeres").caption;
+  journal_.UseMode(ModeName());
+  journal_.lines.push_back(std::move(line));
+}
+
+void DemoWindow::NLessonClick() {
+  if (lessons_ == nullptr) throw std::logic_error("the lesson window is not connected");
+  lessons_->ChooseLessonFile(id_);
+}
+
+void DemoWindow::NJournalClick() {
+  if (journal_.Empty()) {
+    view_.ShowMessage("Журнал пуст: сначала задайте массив.");
+    return;
+  }
+  view_.SaveFile(id_,
+                 {.title = "Сохранить журнал",
+                  .suggestedName = "журнал.txt",
+                  .filter = "Текст (*.txt)",
+                  .bytes = JournalText(journal_, view_.LocalDateTime())},
+                 [this](const SavedFile& saved) {
+                   if (saved.error.empty()) return;
+                   view_.ShowMessage("Журнал не сохранен в " + saved.where + ": " + saved.error +
+                                     ". Он остался в окне: сохраните его в другом месте.");
+                 });
 }
 
 std::optional<std::string> DemoWindow::NextStep() const {
@@ -422,6 +485,7 @@ void DemoWindow::Answer(bool yes) {
   if (!answer) return;
   PutMarkersBack();
   RecordStep();
+  const std::string caption = recorder.RecordedOf(answer->button).caption;
   try {
     HandleMethod(EventKind::Click, answer->button, 0);
   } catch (...) {
@@ -431,6 +495,9 @@ void DemoWindow::Answer(bool yes) {
     throw;
   }
   check_.Judge(*answer);
+  WriteJournal({.step = caption,
+                .answer = yes ? "Да" : "Нет",
+                .verdict = recorder.RecordedOf("LQuestion").caption});
 }
 
 bool DemoWindow::BannerShown() const {
@@ -502,6 +569,10 @@ void DemoWindow::RowIsBeingSet() {
 
 void DemoWindow::RowWasSet() {
   history_.clear();
+  std::string row;
+  for (int v : Values()) row += (row.empty() ? "" : " ") + std::to_string(v);
+  journal_ = Journal{.method = std::string(Layout().caption), .firstRow = row};
+  journal_.UseMode(ModeName());
   // The dialog of an own row sets it from its own event, so the window asks here.
   askAnew_ = true;
   RunByItself();
@@ -552,6 +623,9 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NLearnerAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NAlgorithm", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Алгоритм", .mark = MenuMark::Check},
       {.name = "NTwins", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Равные и инверсии", .mark = MenuMark::Check},
+      {.name = "NLearnerLesson", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NLesson", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Открыть урок..."},
+      {.name = "NJournal", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Сохранить журнал..."},
   };
   // clang-format on
   rows.insert(rows.end(), learner.begin(), learner.end());

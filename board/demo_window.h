@@ -9,7 +9,9 @@
 #include "board/check_question.h"
 #include "board/count_taker.h"
 #include "board/demo_board.h"
+#include "board/journal.h"
 #include "board/layout.h"
+#include "board/lesson_opener.h"
 #include "board/own_row_dialog.h"
 #include "board/recording_view.h"
 #include "board/self_mode.h"
@@ -52,6 +54,10 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
 
   // The dialog that "Свой массив..." opens; start-up connects it.
   void UseOwnValuesDialog(OwnRowDialog& dialog) { ownValues_ = &dialog; }
+  // The lesson window that "Открыть урок..." opens a file in; start-up connects it.
+  void UseLessonWindow(LessonOpener& lessons) { lessons_ = &lessons; }
+  // The journal of the row, as "Сохранить журнал..." writes it.
+  const Journal& JournalOfRow() const { return journal_; }
   // A count from the element count dialog: the board draws that many values from the next new
   // array on. No step takes it back.
   void TakeCount(std::int32_t count, std::string_view typed) override {
@@ -91,6 +97,10 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void NAlgorithmClick();
   // "Равные и инверсии"
   void NTwinsClick();
+  // "Открыть урок..."
+  void NLessonClick();
+  // "Сохранить журнал..."
+  void NJournalClick();
   // "Да", "Нет"
   void BYesClick();
   void BNoClick();
@@ -180,11 +190,20 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // The program-wide choices as they stand, shown again after the window was put back.
   void ShowLearnerChoices();
   void Restore(const WindowSnapshot& snapshot);
+  // The journal: a line for the step just made, as the window shows it after the step.
+  void WriteJournal(JournalLine line);
+  // How an answer of "Сортирую сам" names what the learner clicked: "A[3]" or "место 4".
+  std::string AnswerName(std::string_view clicked) const;
+  std::string_view ModeName() const;
   void ChoosePace(TimerPace pace);
   bool AnyTimerRuns() const;
 
   WindowId id_;
   OwnRowDialog* ownValues_ = nullptr;
+  LessonOpener* lessons_ = nullptr;
+  Journal journal_;
+  // The line of a decision of "Сортирую сам" carried out by the event that runs now.
+  std::optional<JournalLine> decisionLine_;
   std::vector<KeptPart> parts_;
   std::vector<WindowSnapshot> history_;
   CheckMode check_;

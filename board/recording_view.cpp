@@ -213,3 +213,17 @@ int RecordingView::RandomInt(WindowId window, int from, int to) {
 void RecordingView::ShowGrowthChart(const GrowthChartRequest& request) {
   toolkit_.ShowGrowthChart(request);
 }
+
+void RecordingView::OpenFile(WindowId window, const FileToOpen& request,
+                             std::function<void(const OpenedFile&)> then) {
+  toolkit_.OpenFile(window, request, std::move(then));
+}
+
+void RecordingView::SaveFile(WindowId window, const FileToSave& request,
+                             std::function<void(const SavedFile&)> then) {
+  toolkit_.SaveFile(window, request, std::move(then));
+}
+
+std::string RecordingView::LocalDateTime() const {
+  return toolkit_.LocalDateTime();
+}

@@ -55,6 +55,11 @@ class RecordingView final : public BoardView {
   void SetFontColor(const Control& label, Rgb color) override;
   DocumentOpening OpenDocument(std::string_view path) override;
   void ShowMessage(std::string_view text) override;
+  void OpenFile(WindowId window, const FileToOpen& request,
+                std::function<void(const OpenedFile&)> then) override;
+  void SaveFile(WindowId window, const FileToSave& request,
+                std::function<void(const SavedFile&)> then) override;
+  std::string LocalDateTime() const override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
   void ShowGrowthChart(const GrowthChartRequest& request) override;

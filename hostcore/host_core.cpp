@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
 #include "board/timer_pace.h"
 #include "board/window_registry.h"
+#include "hostcore/file_io.h"
 
 namespace {
 
@@ -352,6 +354,51 @@ DocumentOpening HostCore::OpenDocument(std::string_view path) {
 
 void HostCore::ShowMessage(std::string_view text) {
   ShowBox(std::string(text), false);
+}
+
+void HostCore::ScriptFileChoice(std::optional<std::string> path) {
+  fileChoices_.push_back(std::move(path));
+}
+
+void HostCore::RunAsHandler(WindowId window, const std::function<void()>& run) {
+  dispatching_.push_back(window);
+  ReportingErrors(run);
+  dispatching_.pop_back();
+  KeepFocus();
+}
+
+void HostCore::OpenFile(WindowId window, const FileToOpen& request,
+                        std::function<void(const OpenedFile&)> then) {
+  auto answer = [this, window, then = std::move(then)](const OpenedFile& file) {
+    if (ended_) return;
+    RunAsHandler(window, [&] { then(file); });
+  };
+  if (fileChoices_.empty()) return display_->OpenFile(window, request, std::move(answer));
+  const std::optional<std::string> path = fileChoices_.front();
+  fileChoices_.pop_front();
+  if (path) answer(ReadFileBytes(*path, request.maxBytes));
+}
+
+void HostCore::SaveFile(WindowId window, const FileToSave& request,
+                        std::function<void(const SavedFile&)> then) {
+  auto answer = [this, window, then = std::move(then)](const SavedFile& file) {
+    if (ended_) return;
+    RunAsHandler(window, [&] { then(file); });
+  };
+  if (fileChoices_.empty()) return display_->SaveFile(window, request, std::move(answer));
+  const std::optional<std::string> path = fileChoices_.front();
+  fileChoices_.pop_front();
+  if (path) answer(WriteFileBytes(*path, request.bytes));
+}
+
+std::string HostCore::LocalDateTime() const {
+  if (!options_.seedFromClock) return "01.01.2027 12:00";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d.%m.%Y %H:%M", &local);
+  return text;
 }
 
 void HostCore::Randomize(WindowId window) {

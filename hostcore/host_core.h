@@ -87,6 +87,15 @@ class HostCore : public WindowHost {
   void SetFontColor(const Control& label, Rgb color) override;
   DocumentOpening OpenDocument(std::string_view path) override;
   void ShowMessage(std::string_view text) override;
+  // A scripted answer, when one waits (ScriptFileChoice), stands in for the dialog; otherwise the
+  // display shows its own. `then` runs as a handler of the window does.
+  void OpenFile(WindowId window, const FileToOpen& request,
+                std::function<void(const OpenedFile&)> then) override;
+  void SaveFile(WindowId window, const FileToSave& request,
+                std::function<void(const SavedFile&)> then) override;
+  // The clock's local time, or a fixed one where runs must be reproducible (no seed from the
+  // clock): "01.01.2027 12:00".
+  std::string LocalDateTime() const override;
   void Randomize(WindowId window) override;
   int RandomInt(WindowId window, int from, int to) override;
   void ShowGrowthChart(const GrowthChartRequest& request) override;
@@ -143,6 +152,8 @@ class HostCore : public WindowHost {
 
   // The outside world, as a scenario scripts it.
   void ScriptValues(WindowId window, std::span<const int> values);
+  // The next file dialog answers with this path (nothing: the learner cancels it).
+  void ScriptFileChoice(std::optional<std::string> path);
 
   // The records.
   bool IsRealized(WindowId window) const { return windows_.contains(window); }
@@ -185,6 +196,8 @@ class HostCore : public WindowHost {
   void ReportError(std::string_view text) { ShowBox(std::string(text), true); }
   // Runs `run`; an exception that leaves it is reported as a handler's error is.
   void ReportingErrors(const std::function<void()>& run);
+  // Runs `run` as a handler of the window runs: through the error rule, and the focus kept after.
+  void RunAsHandler(WindowId window, const std::function<void()>& run);
 
  private:
   struct WindowState {
@@ -243,6 +256,7 @@ class HostCore : public WindowHost {
   std::map<WindowId, std::string> focus_;  // the focused control of each window; "" none
   std::optional<WindowId> chartOwner_;     // the window that asked for the growth chart last
   std::vector<GrowthChartRequest> growthCharts_;
+  std::deque<std::optional<std::string>> fileChoices_;  // scripted answers of file dialogs
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;
   std::set<LearnerChoice> choices_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -59,6 +60,12 @@ class HostDisplay {
   virtual DocumentOpening Open(std::string_view document) {
     return {.opened = true, .where = std::string(document)};
   }
+  // The system's file dialogs. `done` runs (now or later) with the file read or written; not at
+  // all when the learner cancels. With no dialog of its own a host cancels.
+  virtual void OpenFile(WindowId /*over*/, const FileToOpen& /*request*/,
+                        std::function<void(const OpenedFile&)> /*done*/) {}
+  virtual void SaveFile(WindowId /*over*/, const FileToSave& /*request*/,
+                        std::function<void(const SavedFile&)> /*done*/) {}
   // Opens the growth chart window (or brings it to the front) with the chart the request asks.
   virtual void ShowChart(const GrowthChartRequest&) {}
   // The core moved the keyboard focus to this control.

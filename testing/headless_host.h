@@ -25,6 +25,9 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
   }
   // Loading the picture at this path fails as a missing file would, until EndPictureFailures.
   void FailPicture(std::string path) override;
+  void ScriptFileChoice(std::optional<std::string> path) override {
+    HostCore::ScriptFileChoice(std::move(path));
+  }
   void EndPictureFailures() override;
   // Opening this document fails from now on: no program takes it, or it is not there at all.
   void FailDocument(std::string path, bool present);

@@ -1,10 +1,31 @@
 // The `expect` lines of a scenario: each compares one piece of the host's recorded state.
 
 #include <algorithm>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 #include "board/algorithm_panel.h"
 #include "testing/scenario_session.h"
+
+namespace {
+
+// The lines of a text file as written (a line end is "\n", or "\r\n"); nothing when it cannot
+// be read.
+std::optional<std::vector<std::string>> FileLines(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
 
 namespace {
 
@@ -204,6 +225,21 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
         for (const std::string& path : opened) found += " " + QuoteText(path);
         throw ScenarioError(expected, found);
       }
+      return;
+    }
+    case Check::FileLine:
+    case Check::FileLines: {
+      const std::optional<std::vector<std::string>> lines = FileLines(command.name);
+      if (!lines) throw ScenarioError(expected, "no file " + QuoteText(command.name));
+      if (command.check == Check::FileLines) {
+        if (static_cast<int>(lines->size()) != command.number)
+          throw ScenarioError(expected, std::to_string(lines->size()) + " lines");
+        return;
+      }
+      if (command.number < 1 || command.number > static_cast<int>(lines->size()))
+        throw ScenarioError(expected, std::to_string(lines->size()) + " lines");
+      const std::string& line = (*lines)[static_cast<std::size_t>(command.number - 1)];
+      if (line != command.text) throw ScenarioError(expected, "line " + QuoteText(line));
       return;
     }
     default:

@@ -32,6 +32,8 @@ class ScenarioHost {
   virtual void ScriptValues(WindowId window, std::span<const int> values) = 0;
   virtual void FailPicture(std::string path) = 0;
   virtual void EndPictureFailures() = 0;
+  // The next file dialog answers with this path; nothing: it is cancelled.
+  virtual void ScriptFileChoice(std::optional<std::string> path) = 0;
 
   // The learner's actions. Each is dropped silently when its target cannot take it, as the real
   // toolkit drops it; an unknown target or one of the wrong kind raises std::logic_error.

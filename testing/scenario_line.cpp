@@ -23,7 +23,8 @@ std::string JoinTokens(const std::vector<Token>& tokens, std::size_t from) {
 }
 
 constexpr std::string_view kCommands =
-    "a command (start, values, failpicture, click, hover, menu, close, type, paste, key, tick, "
+    "a command (start, values, failpicture, choosefile, click, hover, menu, close, type, paste, "
+    "key, tick, "
     "settle, expect)";
 
 // Reads a line's tokens left to right, raising ScenarioError at the first one out of place.
@@ -173,6 +174,22 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
     command.text = in.Text("a quoted document path");
     return;
   }
+  // "expect file "path" line N "text"" and "expect file "path" lines N".
+  if (in.PeekWord("file")) {
+    in.Word("file");
+    command.name = in.Text("a quoted file path");
+    if (in.PeekWord("lines")) {
+      in.Word("lines");
+      command.check = Check::FileLines;
+      command.number = in.Number("a number of lines");
+    } else {
+      in.Word("line");
+      command.check = Check::FileLine;
+      command.number = in.Number("a line number");
+      command.text = in.Text("a quoted text");
+    }
+    return;
+  }
   command.window = in.Window();
   const std::string name = in.Word("shown, hidden, A, taborder, focus or a control name");
   if ((name == "shown" || name == "hidden") && in.Peek() == nullptr) {
@@ -228,6 +245,15 @@ void ParseAction(std::string_view verb, TokenReader& in, ScenarioCommand& comman
     command.window = in.Window();
     command.values = in.Numbers("a whole number");
     if (command.values.empty()) in.Fail("at least one value");
+  } else if (verb == "choosefile") {
+    // The next file dialog answers with the path, or is cancelled.
+    command.action = Action::ChooseFile;
+    if (in.PeekWord("cancel")) {
+      in.Word("cancel");
+      command.name = "cancel";
+    } else {
+      command.text = in.Text("a quoted file path or cancel");
+    }
   } else if (verb == "failpicture") {
     if (in.PeekWord("off")) {
       in.Word("off");

@@ -52,6 +52,7 @@ enum class Action {
   Key,
   Tick,
   Settle,
+  ChooseFile,
   Expect,
 };
 
@@ -82,6 +83,8 @@ enum class Check {
   KeyboardOrder,
   Focus,
   HighlightedLine,
+  FileLine,
+  FileLines,
 };
 
 // One command of a scenario file.

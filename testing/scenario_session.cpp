@@ -125,6 +125,10 @@ void ScenarioSession::Act(const ScenarioCommand& command) {
             std::string(WindowName(stuck->window)) + " " + stuck->name + " still running");
       }
       return;
+    case Action::ChooseFile:
+      host_->ScriptFileChoice(command.name == "cancel" ? std::nullopt
+                                                       : std::optional<std::string>(command.text));
+      return;
     case Action::Expect:
       Expect(command);
       return;

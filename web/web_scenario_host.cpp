@@ -89,6 +89,10 @@ void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values)
   host_.ScriptValues(window, values);
 }
 
+void WebScenarioHost::ScriptFileChoice(std::optional<std::string> path) {
+  host_.ScriptFileChoice(std::move(path));
+}
+
 void WebScenarioHost::FailPicture(std::string path) {
   host_.MarkPictureMissing(path);
 }

@@ -22,6 +22,7 @@ class WebScenarioHost final : public ScenarioHost {
 
   void ScriptValues(WindowId window, std::span<const int> values) override;
   void FailPicture(std::string path) override;
+  void ScriptFileChoice(std::optional<std::string> path) override;
   void EndPictureFailures() override;
 
   void Click(WindowId window, std::string_view control) override;

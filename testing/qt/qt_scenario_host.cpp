@@ -142,6 +142,10 @@ void QtScenarioHost::ScriptValues(WindowId window, std::span<const int> values) 
   host_.ScriptValues(window, values);
 }
 
+void QtScenarioHost::ScriptFileChoice(std::optional<std::string> path) {
+  host_.ScriptFileChoice(std::move(path));
+}
+
 void QtScenarioHost::FailPicture(std::string path) {
   folder_.TakeAway(path);
 }

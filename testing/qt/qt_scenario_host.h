@@ -35,6 +35,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   WindowHost& Host() override { return host_; }
   void ScriptValues(WindowId window, std::span<const int> values) override;
   void FailPicture(std::string path) override;
+  void ScriptFileChoice(std::optional<std::string> path) override;
   void EndPictureFailures() override;
   void Click(WindowId window, std::string_view control) override;
   void Hover(WindowId window, std::string_view control) override;
