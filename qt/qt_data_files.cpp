@@ -24,6 +24,17 @@ bool IsFile(const std::filesystem::path& path) {
   return std::filesystem::is_regular_file(path, error);
 }
 
+bool IsFolder(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(path, error);
+}
+
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  return error ? path : absolute.lexically_normal();
+}
+
 }  // namespace
 
 std::filesystem::path InstalledDataFolder(const std::filesystem::path& executableFolder) {
@@ -44,4 +55,13 @@ std::string FindDataFile(std::string_view relative, const std::filesystem::path&
   if (IsFile(name) || !StaysBelow(name) || dataFolder.empty()) return std::string(relative);
   const std::filesystem::path installed = dataFolder / name;
   return IsFile(installed) ? installed.string() : std::string(relative);
+}
+
+std::filesystem::path FindDataFolder(std::string_view relative,
+                                     const std::filesystem::path& dataFolder) {
+  const std::filesystem::path name(relative);
+  if (!StaysBelow(name)) return {};
+  if (IsFolder(name)) return Absolute(name);
+  if (dataFolder.empty() || !IsFolder(dataFolder / name)) return {};
+  return Absolute(dataFolder / name);
 }

@@ -25,3 +25,10 @@ std::filesystem::path FindChartModule(const std::filesystem::path& executableFol
 // names the file as the program knows it). Only plain relative names below the folder are looked
 // up in the data folder: an absolute name or one with ".." is returned unchanged.
 std::string FindDataFile(std::string_view relative, const std::filesystem::path& dataFolder);
+
+// The folder to start a file dialog in for a data folder's subfolder ("Lessons"): `relative` in
+// the working directory when it is a folder there, else the one in `dataFolder` when it is a
+// folder there, else empty (no such folder anywhere). An absolute name or one with ".." finds
+// nothing. The path returned is absolute.
+std::filesystem::path FindDataFolder(std::string_view relative,
+                                     const std::filesystem::path& dataFolder);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -337,6 +338,7 @@ void QtHost::WindowHidden(WindowId window) {
 
 void QtHost::ProgramEnded() {
   for (QEventLoop* loop : modalLoops_) loop->quit();
+  for (QFileDialog* dialog : fileDialogs_) dialog->reject();
   QCoreApplication::quit();
 }
 

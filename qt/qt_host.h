@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "board/timer_pace.h"
+#include "hostcore/file_dialog_display.h"
 #include "hostcore/host_core.h"
 #include "qt/qt_widgets_from_layout.h"
 
 class QEventLoop;
+class QFileDialog;
+class QString;
 class QTimer;
 class QtGrowthChartWindow;
 
@@ -38,9 +41,14 @@ struct QtHostOptions {
 
 // The program's windows on Qt Widgets: a translation of the host core. Qt's events become the
 // core's input (clicks, keys, edits, close boxes, timer events), and every record the core
-// changes becomes a change of its widget; a widget built late is drawn from its records.
-class QtHost final : public HostCore, private HostDisplay {
+// changes becomes a change of its widget; a widget built late is drawn from its records. The file
+// dialogs are Qt's, modal over the window that asks.
+class QtHost final : public HostCore, private FileDialogDisplay {
  public:
+  // The windows' requests for a file, as the core answers them.
+  using HostCore::OpenFile;
+  using HostCore::SaveFile;
+
   // The data folder and the chart module found from the running executable.
   QtHost();
   explicit QtHost(QtHostOptions options);
@@ -78,6 +86,13 @@ class QtHost final : public HostCore, private HostDisplay {
   void FocusFromToolkit(QWidget* now);
   DocumentOpening Open(std::string_view document) override;
   void ShowChart(const GrowthChartRequest& request) override;
+  // FileDialogDisplay (qt_file_dialogs.cpp)
+  void ShowOpenDialog(WindowId over, const FileToOpen& request,
+                      std::function<void(const OpenedFile&)> done) override;
+  void ShowSaveDialog(WindowId over, const FileToSave& request,
+                      std::function<void(const SavedFile&)> done) override;
+  // While a file dialog is open no window takes input, as while a message box waits.
+  bool HoldsInput() const override { return !fileDialogs_.empty(); }
   void PaceChosen(TimerPace pace) override;
   void LearnerChoiceMade(LearnerChoice choice, bool on) override;
   void ProgramEnded() override;
@@ -96,12 +111,18 @@ class QtHost final : public HostCore, private HostDisplay {
   void BuildTheOthersAfterPainting(QtWindow* shown);
   void BuildNextUnbuiltWindow();
   bool HandleCloseBox(WindowId window);
+  // The widget a dialog opens over: the window's, while it is shown.
+  QWidget* DialogParent(WindowId over) const;
+  // Runs the file dialog modally: the file chosen, or "" when the learner cancelled or the
+  // program ended meanwhile.
+  QString RunFileDialog(QFileDialog& dialog);
 
   QtHostOptions options_;
   std::unique_ptr<QtInputRouter> router_;
   std::map<WindowId, std::unique_ptr<BuiltWindow>> built_;
   std::map<std::string, QPixmap, std::less<>> pictures_;  // the pictures last read, by path
   std::vector<QEventLoop*> modalLoops_;
+  std::vector<QFileDialog*> fileDialogs_;  // the file dialogs open, innermost last
   std::unique_ptr<QtGrowthChartWindow> growthChart_;
   bool chartHiddenWithOwner_ = false;   // hidden because its window was
   std::unique_ptr<QTimer> lateBuilds_;  // builds the hidden windows after the first paint

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,6 +116,11 @@ void QtScenarioHost::AnswerModal(QWidget* modal) {
       qt_learner::Click(ok);
     }
     if (box->isVisible()) box->done(QMessageBox::Ok);
+    return;
+  }
+  // A file dialog that no `choosefile` line answered is cancelled, as on the headless host.
+  if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+    files->reject();
     return;
   }
   // The program's own dialog: the scenario goes on inside it until it closes.

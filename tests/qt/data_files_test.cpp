@@ -96,6 +96,49 @@ class DataFilesTest : public QObject {
     QCOMPARE(QString::fromStdString(found), QString::fromStdString(wanted));
   }
 
+  // The folder a file dialog starts in: the lessons beside the working directory's pictures
+  // first, then the installed ones; a name that climbs out finds no folder at all.
+  void aDataFolderIsFoundInTheWorkingDirectoryFirstThenInTheDataFolder_data() {
+    QTest::addColumn<bool>("inWork");
+    QTest::addColumn<bool>("inData");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");  // "work", "data" or "" for none
+    QTest::newRow("only in the working directory") << true << false << "Lessons"
+                                                   << "work";
+    QTest::newRow("in both") << true << true << "Lessons"
+                             << "work";
+    QTest::newRow("only in the data folder") << false << true << "Lessons"
+                                             << "data";
+    QTest::newRow("nowhere") << false << false << "Lessons"
+                             << "";
+    QTest::newRow("a name that climbs out") << true << true << "../Lessons"
+                                            << "";
+  }
+
+  void aDataFolderIsFoundInTheWorkingDirectoryFirstThenInTheDataFolder() {
+    QFETCH(bool, inWork);
+    QFETCH(bool, inData);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    // Both folders lie one below a parent of their own, which holds a folder "Lessons" too, so
+    // that a lookup that followed ".." would find one.
+    const QString workFolder = work_->filePath("work");
+    const QString dataFolder = data_->filePath("share/sortdemo");
+    QVERIFY(QDir().mkpath(workFolder) && QDir().mkpath(dataFolder));
+    QVERIFY(QDir::setCurrent(workFolder));
+    QVERIFY(QDir().mkpath(work_->filePath("Lessons")));
+    QVERIFY(QDir().mkpath(data_->filePath("share/Lessons")));
+    if (inWork) QVERIFY(QDir().mkpath(workFolder + "/Lessons"));
+    if (inData) QVERIFY(QDir().mkpath(dataFolder + "/Lessons"));
+    // A file of that name is no folder to start in.
+    if (!inWork) QVERIFY(WriteFile(workFolder + "/Lessons", "w"));
+    const std::filesystem::path found = FindDataFolder(name.toStdString(), Std(dataFolder));
+    QString wanted;
+    if (expected == "work") wanted = workFolder + "/Lessons";
+    if (expected == "data") wanted = dataFolder + "/Lessons";
+    QCOMPARE(QString::fromStdString(found.string()), wanted);
+  }
+
   void withoutADataFolderOnlyTheWorkingDirectoryCounts() {
     QCOMPARE(QString::fromStdString(FindDataFile("Help/helpsort.html", {})),
              QString("Help/helpsort.html"));
