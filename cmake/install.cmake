@@ -44,6 +44,11 @@ install(CODE "
        TYPE FILE FILES \"${CMAKE_BINARY_DIR}/desktop/install/${SORTDEMO_APP_ID}.desktop\")
 ")
 
+# The lesson files' type (`*.urok`), which the desktop entry opens: the desktop's MIME database
+# takes it in from share/mime/packages/ (Debian's shared-mime-info does so by a trigger).
+install(FILES ${CMAKE_SOURCE_DIR}/assets/desktop/sortdemo-lesson.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+
 # The theme icons, scaled from the program's own icon at build time.
 add_executable(iconsizes assets/iconsizes/iconsizes.cpp)
 target_include_directories(iconsizes PRIVATE ${CMAKE_SOURCE_DIR})

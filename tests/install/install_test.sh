@@ -58,7 +58,10 @@ if [ ! -s "$desktop" ]; then
   fail "no desktop entry share/applications/$app_id.desktop"
 else
   desktop-file-validate "$desktop" || fail "desktop-file-validate refuses the desktop entry"
-  grep -qx "Exec=$prefix/bin/sortdemo" "$desktop" || fail "the desktop entry does not start $prefix/bin/sortdemo"
+  grep -qx "Exec=$prefix/bin/sortdemo %f" "$desktop" ||
+    fail "the desktop entry does not start $prefix/bin/sortdemo with the file it opens"
+  grep -qx "MimeType=application/x-sortdemo-lesson;" "$desktop" ||
+    fail "the desktop entry does not open the lesson files"
   grep -qx "Path=$data" "$desktop" || fail "the desktop entry does not start the program in $data"
   grep -qx "Icon=sortdemo" "$desktop" || fail "the desktop entry does not name the icon sortdemo"
   grep -qx "Name\[ru\]=Обучающая программа сортировок" "$desktop" || fail "the desktop entry has no Russian name"
@@ -73,6 +76,43 @@ else
     fail "the metainfo has no Russian name"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not name the desktop entry"
+fi
+
+# The lesson files' type, taken in by the desktop's MIME database and application index as the
+# package's triggers take it in on an installed system: a file named *.urok is a lesson, and the
+# program's desktop entry is the application that opens it.
+mime="$prefix/share/mime/packages/sortdemo-lesson.xml"
+if [ ! -s "$mime" ]; then
+  fail "no lesson file type share/mime/packages/sortdemo-lesson.xml"
+else
+  update-mime-database "$prefix/share/mime" >"$prefix/mime.log" 2>&1 ||
+    fail "update-mime-database ended with an error"
+  if grep -Eiq 'fail|error|warning' "$prefix/mime.log"; then
+    cat "$prefix/mime.log" >&2
+    fail "update-mime-database does not take the lesson file type"
+  fi
+  grep -qx '50:application/x-sortdemo-lesson:\*\.urok' "$prefix/share/mime/globs2" ||
+    fail "the MIME database does not name *.urok files application/x-sortdemo-lesson"
+  type_file="$prefix/share/mime/application/x-sortdemo-lesson.xml"
+  grep -q '<comment xml:lang="ru">Урок по методам сортировки</comment>' "$type_file" ||
+    fail "the lesson file type has no Russian comment"
+  grep -q '<comment>Sorting methods lesson</comment>' "$type_file" ||
+    fail "the lesson file type has no English comment"
+  update-desktop-database "$prefix/share/applications" || fail "update-desktop-database"
+  # Only the prefix and the system's own data: nothing of the user's settings plays a part.
+  own="$prefix/own"
+  mkdir -p "$own/data" "$own/config"
+  desktop_gio() {
+    env XDG_DATA_HOME="$own/data" XDG_CONFIG_HOME="$own/config" \
+      XDG_DATA_DIRS="$prefix/share:/usr/share" gio "$@"
+  }
+  lesson="$prefix/урок.urok"
+  printf 'пузырёк: 3 1 2\n' >"$lesson"
+  type=$(desktop_gio info -a standard::content-type "$lesson" | sed -n 's/^ *standard::content-type: //p')
+  [ "$type" = application/x-sortdemo-lesson ] ||
+    fail "the desktop reads a *.urok file as '$type', not application/x-sortdemo-lesson"
+  desktop_gio mime application/x-sortdemo-lesson | grep -q "^Default application for .*: $app_id.desktop\$" ||
+    fail "the desktop does not open a lesson file with $app_id.desktop: $(desktop_gio mime application/x-sortdemo-lesson)"
 fi
 
 if [ "$failures" -ne 0 ]; then

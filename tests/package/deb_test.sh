@@ -46,6 +46,11 @@ for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-urw-base35
 done
 contents=$(dpkg-deb -c "$deb")
 grep -q ' ./usr/share/doc/sortdemo/copyright$' <<<"$contents" || fail "no copyright file"
+# The lesson files' type, which shared-mime-info's trigger takes in on installation.
+grep -q ' ./usr/share/mime/packages/sortdemo-lesson.xml$' <<<"$contents" ||
+  fail "no lesson file type usr/share/mime/packages/sortdemo-lesson.xml"
+[[ ", $(field Recommends)," == *", shared-mime-info"[\ ,\(]* ]] ||
+  fail "Recommends lacks shared-mime-info: $(field Recommends)"
 
 lintian_log="$work/lintian.log"
 lintian --fail-on error "$deb" >"$lintian_log" 2>&1
@@ -62,6 +67,11 @@ program="$root/usr/bin/sortdemo"
 data="$root/usr/share/sortdemo"
 [ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
 [ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
+desktop="$root/usr/share/applications/org.sortdemo.sortdemo.desktop"
+grep -qx "Exec=/usr/bin/sortdemo %f" "$desktop" ||
+  fail "the package's desktop entry does not start /usr/bin/sortdemo with the file it opens"
+grep -qx "MimeType=application/x-sortdemo-lesson;" "$desktop" ||
+  fail "the package's desktop entry does not open the lesson files"
 module=$(find "$root/usr/lib" -path '*/sortdemo/sortdemo-growth-chart.so' | head -n 1)
 [ -n "$module" ] || fail "no chart module usr/lib/.../sortdemo/sortdemo-growth-chart.so in the package"
 
