@@ -2,7 +2,9 @@
 # Builds the web version with its scenario page, then runs in headless Chromium every scenario
 # file (tests/scenarios/*.scn) on the web host, the smoke test of the page and a learner's
 # session with the browser's own mouse and keyboard, the comparison window's growth chart, the
-# algorithm panel, and a sort made by the learner's own clicks on the tiles ("Сортирую сам").
+# algorithm panel, a sort made by the learner's own clicks on the tiles ("Сортирую сам"), and the
+# page's files: the journal's download, the file picker for lessons and a lesson named in the
+# page's address.
 # Usage: scripts/web_test.sh [BUILD_DIR]   (default build-web-test; the smoke test's screenshot
 # is kept as BUILD_DIR/smoke-web.png)
 set -euo pipefail
@@ -29,5 +31,6 @@ node tests/web/learner.mjs "$build_dir" || status=1
 node tests/web/chart.mjs "$build_dir" || status=1
 node tests/web/algorithm.mjs "$build_dir" || status=1
 node tests/web/self.mjs "$build_dir" || status=1
+node tests/web/lesson.mjs "$build_dir" || status=1
 echo "web tests: build $((built - started)) s, browser runs $(($(date +%s) - built)) s"
 exit "$status"

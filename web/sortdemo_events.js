@@ -148,6 +148,99 @@
     image.src = source;
   }
 
+  // A file to open, from the browser's file picker: the input stays in the page until the learner
+  // chooses or cancels (a newer request gives the older one up). At most `maxBytes` + 1 bytes are
+  // read, so that the program can tell a file that is too large.
+  let picker = null;
+  Module['sortdemoChooseFile'] = function (request, accept, maxBytes) {
+    if (picker) picker.remove();
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.accept = accept;
+    input.hidden = true;
+    picker = input;
+    const done = function () {
+      if (picker === input) picker = null;
+      input.remove();
+    };
+    input.addEventListener('cancel', function () {
+      done();
+      Module['sortdemoFileRequestEnded'](request);
+    });
+    input.addEventListener('change', function () {
+      const file = input.files && input.files[0];
+      done();
+      if (!file) {
+        Module['sortdemoFileRequestEnded'](request);
+        return;
+      }
+      file.slice(0, maxBytes + 1).arrayBuffer().then(function (buffer) {
+        Module['sortdemoFileRead'](request, file.name, new Uint8Array(buffer));
+      }, function () {
+        Module['sortdemoFileNotRead'](request, file.name, 'unreadable', 0);
+      });
+    });
+    document.body.appendChild(input);
+    input.click();
+  };
+
+  // The first `limit` bytes of a response's body (all of it when it is shorter).
+  function readAtMost(response, limit) {
+    const reader = response.body.getReader();
+    const parts = [];
+    let size = 0;
+    const joined = function () {
+      const bytes = new Uint8Array(Math.min(size, limit));
+      let at = 0;
+      for (const part of parts) {
+        const piece = part.subarray(0, bytes.length - at);
+        bytes.set(piece, at);
+        at += piece.length;
+      }
+      return bytes;
+    };
+    const next = function () {
+      if (size >= limit) {
+        reader.cancel().catch(function () {});
+        return Promise.resolve(joined());
+      }
+      return reader.read().then(function (chunk) {
+        if (chunk.done) return joined();
+        parts.push(chunk.value);
+        size += chunk.value.length;
+        return next();
+      });
+    };
+    return next();
+  }
+
+  // A file of the page's own folder `folder`, by its plain name (the program has checked it): the
+  // name is one path segment of the address, and a redirect elsewhere counts as no answer.
+  Module['sortdemoFetchFile'] = function (request, folder, name, maxBytes) {
+    const address = new URL(folder + '/' + encodeURIComponent(name), document.baseURI);
+    fetch(address, { redirect: 'error', credentials: 'same-origin' }).then(function (response) {
+      if (!response.ok && response.body) response.body.cancel().catch(function () {});
+      if (response.status === 404) {
+        Module['sortdemoFileNotRead'](request, name, 'missing', 404);
+        return;
+      }
+      if (!response.ok) {
+        Module['sortdemoFileNotRead'](request, name, 'status', response.status);
+        return;
+      }
+      return readAtMost(response, maxBytes + 1).then(function (bytes) {
+        Module['sortdemoFileRead'](request, name, bytes);
+      });
+    }).catch(function () {
+      Module['sortdemoFileNotRead'](request, name, 'network', 0);
+    });
+  };
+
+  // A file to save: a download of the text under its name.
+  Module['sortdemoDownloadText'] = function (name, bytes) {
+    download(new Blob([bytes], { type: 'text/plain;charset=utf-8' }), name);
+  };
+
   document.addEventListener('change', function (event) {
     const box = event.target;
     if (box instanceof HTMLInputElement && box.closest('.chart-window') &&

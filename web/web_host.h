@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,16 +11,28 @@
 #include <utility>
 #include <vector>
 
+#include "hostcore/file_dialog_display.h"
 #include "hostcore/host_core.h"
 #include "web/web_dom.h"
 #include "web/web_growth_chart.h"
 
 // How a web host runs. The page runs on the browser's clock and seeds its random sources from
-// it; the scenario runner delivers every tick itself, keeps the fixed seeds and keeps documents
-// from opening tabs.
+// it; the scenario runner delivers every tick itself, keeps the fixed seeds, keeps documents
+// from opening tabs and answers file dialogs from its script only (one it does not script is
+// cancelled, as on the headless host).
 struct WebHostOptions {
   bool drivenClock = false;
   bool openDocuments = true;
+  bool fileDialogs = true;
+};
+
+// A file that the page's address names, as `?lesson=урок.urok` names a lesson: only a plain file
+// name, fetched from a folder of the page's own.
+struct AddressedFile {
+  std::string_view parameter;  // "lesson"
+  std::string_view folder;     // the folder beside the page that holds such files: "Lessons"
+  std::size_t maxBytes = 0;    // as FileToOpen::maxBytes
+  WindowId window{};           // the window whose handler the file is given to
 };
 
 // The program's windows as elements of the page: the host core decides (records, input gate,
@@ -29,9 +42,14 @@ struct WebHostOptions {
 // as the core's records change; the browser's clock runs the timers, the page's listeners
 // (sortdemo_events.js, web_page_input.cpp) feed the core's input, message boxes and the growth
 // chart panel are elements over the page, and `inert` keeps pointer and keyboard from every
-// window that does not take input.
-class WebHost final : public HostCore, private HostDisplay {
+// window that does not take input. A file to open comes from the browser's file picker, a file to
+// save leaves as a download.
+class WebHost final : public HostCore, private FileDialogDisplay {
  public:
+  // The windows' requests for a file, as the core answers them.
+  using HostCore::OpenFile;
+  using HostCore::SaveFile;
+
   explicit WebHost(WebHostOptions options = {});
   ~WebHost() override;
   WebHost(const WebHost&) = delete;
@@ -66,6 +84,20 @@ class WebHost final : public HostCore, private HostDisplay {
   // A picture known to be missing: showing it again raises at once.
   void MarkPictureMissing(const std::string& path);
   void ForgetMissingPictures();
+
+  // The file named in the page's address (web_files.cpp): fetched from its folder beside the page
+  // and given to `open` as a handler of `file.window` runs, or, when the name is no plain file
+  // name or the file cannot be fetched, an OpenedFile with the reason. Nothing when the address
+  // does not name one.
+  void OpenFromAddress(const AddressedFile& file, std::function<void(const OpenedFile&)> open);
+  // What became of a file the page was asked to read (the picker's choice or a fetch), by the
+  // number of the request; a request no longer waiting is dropped. `why` says what failed:
+  // "missing" (the server has no such file), "status" (it answered `status`), "network" (no
+  // answer) or "unreadable" (the chosen file could not be read).
+  void FileRead(int request, const std::string& name, std::string bytes);
+  void FileNotRead(int request, const std::string& name, std::string_view why, int status);
+  // The learner cancelled the picker: nothing is opened.
+  void FileRequestEnded(int request);
 
   // The element of a control, menu item or window; undefined for a timer.
   emscripten::val Element(const Control& control) const;
@@ -103,6 +135,11 @@ class WebHost final : public HostCore, private HostDisplay {
   // (web_chart_panel.cpp: the growth chart panel)
   void ShowChart(const GrowthChartRequest& request) override;
   bool HoldsInput() const override;
+  // (web_files.cpp: the file picker and the download)
+  void ShowOpenDialog(WindowId over, const FileToOpen& request,
+                      std::function<void(const OpenedFile&)> done) override;
+  void ShowSaveDialog(WindowId over, const FileToSave& request,
+                      std::function<void(const SavedFile&)> done) override;
   void UpdateTabStops(WindowId window);
   // The pictures and labels the learner can click now are focusable; those that take input
   // follow the window's own controls in the page's Tab order, in the core's order of them.
@@ -134,4 +171,14 @@ class WebHost final : public HostCore, private HostDisplay {
   };
   std::vector<Box> boxes_;
   std::map<std::string, std::string, std::less<>> missingPictures_;
+  // Gives the file to the request's `done`, once.
+  void AnswerFileRequest(int request, const OpenedFile& file);
+
+  // The files the page reads now, by request number, and the picker's request among them.
+  struct FileRequest {
+    std::function<void(const OpenedFile&)> done;
+    std::string folder;  // the folder beside the page a fetched file was looked for in
+  };
+  std::map<int, FileRequest> fileRequests_;
+  int pickerRequest_ = 0;
 };

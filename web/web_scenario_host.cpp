@@ -83,7 +83,7 @@ Rgb ParseColor(const std::string& css) {
 }  // namespace
 
 WebScenarioHost::WebScenarioHost()
-    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false}) {}
+    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false, .fileDialogs = false}) {}
 
 void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
   host_.ScriptValues(window, values);

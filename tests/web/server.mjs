@@ -15,6 +15,7 @@ const kTypes = {
   '.otf': 'font/otf',
   '.woff2': 'font/woff2',
   '.txt': 'text/plain; charset=utf-8',
+  '.urok': 'text/plain; charset=utf-8',
 };
 
 // Serves the files under `root` (GET and HEAD only, nothing outside it) on 127.0.0.1; the
