@@ -1,5 +1,6 @@
-# `cmake --install`: the program into bin/, its pictures and help page into share/sortdemo/, and
-# the desktop integration (desktop entry, icons in the usual sizes, AppStream metainfo).
+# `cmake --install`: the program into bin/, its pictures, help page and example lessons into
+# share/sortdemo/, and the desktop integration (desktop entry, icons in the usual sizes,
+# AppStream metainfo).
 include(GNUInstallDirs)
 
 set(SORTDEMO_APP_ID "org.sortdemo.sortdemo")
@@ -27,6 +28,7 @@ set_source_files_properties(${CMAKE_SOURCE_DIR}/qt/qt_data_files.cpp
 install(TARGETS sortdemo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS growthchart LIBRARY DESTINATION ${SORTDEMO_MODULE_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/Images ${CMAKE_SOURCE_DIR}/assets/Help
+                  ${CMAKE_SOURCE_DIR}/assets/Lessons
         DESTINATION ${SORTDEMO_DATA_DIR})
 
 # The desktop entry starts the program in its data folder, and the metainfo names the entry. Both

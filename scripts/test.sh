@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the picture loader's fuzzer for a minute, then the web
-# version's scenario files and smoke test in headless Chromium, then once as it is.
+# and UndefinedBehaviorSanitizer, then the fuzzers of the picture loader for a minute and of the
+# lesson reader for half a minute, then the web version's scenario files and smoke test in headless
+# Chromium, then once as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -21,7 +22,7 @@ run_suite() {
 
 echo "== sanitizers: AddressSanitizer, UndefinedBehaviorSanitizer =="
 run_suite build-sanitize -DCMAKE_BUILD_TYPE=Debug -DSORTDEMO_SANITIZE=ON
-echo "== fuzzing the picture loader =="
+echo "== fuzzing the picture loader and the lesson reader =="
 bash scripts/fuzz.sh build-fuzz
 echo "== the web version in headless Chromium =="
 bash scripts/web_test.sh build-web-test

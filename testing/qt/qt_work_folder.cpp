@@ -29,7 +29,7 @@ bool IsPlainRelative(const fs::path& path) {
 }  // namespace
 
 QtWorkFolder::QtWorkFolder(const fs::path& source) : previous_(fs::current_path()) {
-  for (const char* data : {"Images", "Help"}) {
+  for (const char* data : {"Images", "Help", "Lessons"}) {
     if (!fs::is_directory(source / data)) {
       throw std::runtime_error("no " + std::string(data) + "/ in " + source.string() +
                                ": run the Qt scenarios from the build folder");
@@ -38,7 +38,7 @@ QtWorkFolder::QtWorkFolder(const fs::path& source) : previous_(fs::current_path(
   folder_ = MakeTemporaryFolder();
   aside_ = folder_ / ".taken-away";
   fs::create_directory(aside_);
-  for (const char* data : {"Images", "Help"}) {
+  for (const char* data : {"Images", "Help", "Lessons"}) {
     fs::copy(source / data, folder_ / data, fs::copy_options::recursive);
   }
   fs::current_path(folder_);

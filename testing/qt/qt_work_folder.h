@@ -4,13 +4,14 @@
 #include <set>
 #include <string>
 
-// The program's working directory during a run on the Qt host: a private copy of Images/ and
-// Help/, so that a scenario can make a picture fail for real (its file taken away) without
+// The program's working directory during a run on the Qt host: a private copy of Images/, Help/
+// and Lessons/, so that a scenario can make a picture fail for real (its file taken away) without
 // touching the build. The process works in this folder while the object lives, and the program's
 // settings (the animation pace) are kept here too (XDG_CONFIG_HOME), never in the user's.
 class QtWorkFolder {
  public:
-  // Copies `source`/Images and `source`/Help; raises std::runtime_error when they are not there.
+  // Copies `source`/Images, `source`/Help and `source`/Lessons; raises std::runtime_error when
+  // they are not there.
   explicit QtWorkFolder(const std::filesystem::path& source);
   ~QtWorkFolder();
   QtWorkFolder(const QtWorkFolder&) = delete;

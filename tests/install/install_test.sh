@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix with `cmake --install` and checks what a desktop gets:
-# the program, its chart module, its fifty tiles and help page, the theme icons at their sizes,
-# and a desktop entry and AppStream metainfo that their validators accept.
+# the program, its chart module, its fifty tiles, help page and example lessons, the theme icons at
+# their sizes, and a desktop entry and AppStream metainfo that their validators accept.
 # Usage: install_test.sh BUILD_DIR
 set -u
 
@@ -32,6 +32,17 @@ done
 tiles=$(find "$data/Images" -type f | wc -l)
 [ "$tiles" -eq 50 ] || fail "share/sortdemo/Images holds $tiles files, not the 50 tiles"
 [ -s "$data/Help/helpsort.html" ] || fail "no help page share/sortdemo/Help/helpsort.html"
+# The example lessons, each as shipped, and nothing else in their folder.
+lessons_source="$(dirname "${BASH_SOURCE[0]}")/../../assets/Lessons"
+shipped=0
+for lesson in "$lessons_source"/*.urok; do
+  name=$(basename "$lesson")
+  shipped=$((shipped + 1))
+  cmp -s "$lesson" "$data/Lessons/$name" || fail "share/sortdemo/Lessons/$name is missing or not as shipped"
+done
+[ "$shipped" -ge 2 ] || fail "found $shipped example lessons in $lessons_source, not at least 2"
+installed=$(find "$data/Lessons" -type f 2>/dev/null | wc -l)
+[ "$installed" -eq "$shipped" ] || fail "share/sortdemo/Lessons holds $installed files, not the $shipped lessons"
 modules=$(find "$prefix/lib" -path '*/sortdemo/sortdemo-growth-chart.so' 2>/dev/null | wc -l)
 [ "$modules" -eq 1 ] || fail "$modules chart modules lib/.../sortdemo/sortdemo-growth-chart.so, not one"
 
@@ -119,4 +130,4 @@ if [ "$failures" -ne 0 ]; then
   echo "install: $failures problems" >&2
   exit 1
 fi
-echo "install: the program, its chart module, 50 tiles, the help page, 8 icons, a valid desktop entry and metainfo"
+echo "install: the program, its chart module, 50 tiles, the help page, $shipped lessons, 8 icons, a valid desktop entry and metainfo"

@@ -67,6 +67,7 @@ program="$root/usr/bin/sortdemo"
 data="$root/usr/share/sortdemo"
 [ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
 [ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
+[ -s "$data/Lessons/all_methods.urok" ] || fail "no example lessons usr/share/sortdemo/Lessons in the package"
 desktop="$root/usr/share/applications/org.sortdemo.sortdemo.desktop"
 grep -qx "Exec=/usr/bin/sortdemo %f" "$desktop" ||
   fail "the package's desktop entry does not start /usr/bin/sortdemo with the file it opens"
