@@ -98,6 +98,7 @@ bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
     const bool answered = !step && history_.size() > kept;
     if (kind == EventKind::Click || kind == EventKind::Tick) ShowTwinsState(step || answered);
     check_.ShowBannerScore(BannerShown());
+    ReportExercise();
     UpdateStepBack();
     return handled;
   } catch (...) {
@@ -315,9 +316,65 @@ void DemoWindow::WriteJournal(JournalLine line) {
   journal_.lines.push_back(std::move(line));
 }
 
+void DemoWindow::StartExercise(const Exercise& exercise) {
+  const bool check = exercise.mode == Exercise::Mode::Check;
+  const bool self = exercise.mode == Exercise::Mode::Self;
+  if (check != check_.On()) NCheckClick();
+  if (self != self_.On()) NSelfClick();
+  const std::pair<LearnerChoice, bool> choices[] = {
+      {LearnerChoice::AlgorithmPanel, exercise.algorithm}, {LearnerChoice::Twins, exercise.twins}};
+  for (const auto& [choice, on] : choices)
+    if (view_.GetLearnerChoice(choice) != on) SwitchLearnerChoice(choice);
+  if (exercise.count && board_.params().hasChangeN) {
+    const std::string typed = std::to_string(*exercise.count);
+    view_.SetCaption(Ctl("LFromN"), typed);
+    view_.SetCaption(Ctl("LabelN"), "N = " + typed);
+    board_.TakeCount(*exercise.count, typed);
+  }
+  switch (exercise.row) {
+    case Exercise::Row::Values:
+      RowIsBeingSet();
+      board_.SetRow(exercise.values, [this] { StartStepMachine(); });
+      RowWasSet();
+      break;
+    case Exercise::Row::Random:
+      N2Click();
+      break;
+    case Exercise::Row::Ascending:
+      NAscendingClick();
+      break;
+    case Exercise::Row::Descending:
+      NDescendingClick();
+      break;
+    case Exercise::Row::FewDistinct:
+      NFewDistinctClick();
+      break;
+  }
+  exerciseRuns_ = true;
+}
+
+void DemoWindow::ReportExercise() {
+  if (!exerciseRuns_ || !BannerShown() || AnyTimerRuns() || lessons_ == nullptr) return;
+  exerciseRuns_ = false;
+  std::string result = "выполнено";
+  if (self_.On()) {
+    result = std::to_string(self_.Score().right) + " из " + std::to_string(self_.Score().made);
+  } else if (check_.On()) {
+    result = std::to_string(check_.Score().right) + " из " + std::to_string(check_.Score().asked);
+  }
+  lessons_->ExerciseDone(id_, result);
+}
+
 void DemoWindow::NLessonClick() {
   if (lessons_ == nullptr) throw std::logic_error("the lesson window is not connected");
   lessons_->ChooseLessonFile(id_);
+}
+
+// The modes are those the steps were made in; with no step yet, the mode the window is in.
+Journal DemoWindow::JournalToSave() const {
+  Journal journal = journal_;
+  if (journal.modes.empty()) journal.UseMode(ModeName());
+  return journal;
 }
 
 void DemoWindow::NJournalClick() {
@@ -329,7 +386,7 @@ void DemoWindow::NJournalClick() {
                  {.title = "Сохранить журнал",
                   .suggestedName = "журнал.txt",
                   .filter = "Текст (*.txt)",
-                  .bytes = JournalText(journal_, view_.LocalDateTime())},
+                  .bytes = JournalText(JournalToSave(), view_.LocalDateTime())},
                  [this](const SavedFile& saved) {
                    if (saved.error.empty()) return;
                    view_.ShowMessage("Журнал не сохранен в " + saved.where + ": " + saved.error +
@@ -559,6 +616,7 @@ void DemoWindow::RecordStep() {
 }
 
 void DemoWindow::RowIsBeingSet() {
+  exerciseRuns_ = false;
   PutMarkersBack();
   history_.clear();
   check_.RowWasSet();
@@ -572,7 +630,6 @@ void DemoWindow::RowWasSet() {
   std::string row;
   for (int v : Values()) row += (row.empty() ? "" : " ") + std::to_string(v);
   journal_ = Journal{.method = std::string(Layout().caption), .firstRow = row};
-  journal_.UseMode(ModeName());
   // The dialog of an own row sets it from its own event, so the window asks here.
   askAnew_ = true;
   RunByItself();

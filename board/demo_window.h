@@ -9,6 +9,7 @@
 #include "board/check_question.h"
 #include "board/count_taker.h"
 #include "board/demo_board.h"
+#include "board/exercise.h"
 #include "board/journal.h"
 #include "board/layout.h"
 #include "board/lesson_opener.h"
@@ -56,6 +57,9 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void UseOwnValuesDialog(OwnRowDialog& dialog) { ownValues_ = &dialog; }
   // The lesson window that "Открыть урок..." opens a file in; start-up connects it.
   void UseLessonWindow(LessonOpener& lessons) { lessons_ = &lessons; }
+  // An exercise of a lesson: the row set as an own or prepared row is, the mode and exactly the
+  // choices it names; the lesson window hears of the result at the banner.
+  void StartExercise(const Exercise& exercise);
   // The journal of the row, as "Сохранить журнал..." writes it.
   const Journal& JournalOfRow() const { return journal_; }
   // A count from the element count dialog: the board draws that many values from the next new
@@ -192,9 +196,12 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void Restore(const WindowSnapshot& snapshot);
   // The journal: a line for the step just made, as the window shows it after the step.
   void WriteJournal(JournalLine line);
+  // At the banner of a lesson's exercise: the lesson window hears of the result, once.
+  void ReportExercise();
   // How an answer of "Сортирую сам" names what the learner clicked: "A[3]" or "место 4".
   std::string AnswerName(std::string_view clicked) const;
   std::string_view ModeName() const;
+  Journal JournalToSave() const;
   void ChoosePace(TimerPace pace);
   bool AnyTimerRuns() const;
 
@@ -202,6 +209,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   OwnRowDialog* ownValues_ = nullptr;
   LessonOpener* lessons_ = nullptr;
   Journal journal_;
+  // The row is a lesson's exercise whose result the lesson window has not heard yet.
+  bool exerciseRuns_ = false;
   // The line of a decision of "Сортирую сам" carried out by the event that runs now.
   std::optional<JournalLine> decisionLine_;
   std::vector<KeptPart> parts_;

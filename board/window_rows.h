@@ -33,5 +33,6 @@
       .mainMenuButton = "BitBtn6", .mainMenuRow = 1, .mainMenuCaption = "1. Метод подсчета", \
       .mainMenuTabOrder = 7, .tileCount = 15, .holdsWholeRow = true, .ordersByPlacing = true) \
   ROW(TFromN, .method = "the element count dialog", .dialog = true) \
-  ROW(TOwnValues, .method = "the dialog of the learner's own row", .dialog = true)
+  ROW(TOwnValues, .method = "the dialog of the learner's own row", .dialog = true) \
+  ROW(TLesson, .method = "the lesson window")
 // clang-format on

@@ -8,6 +8,7 @@
 #include "board/window_class.h"
 #include "board/window_registry.h"
 #include "dialogs/tfromn.h"
+#include "dialogs/tlesson.h"
 #include "dialogs/townvalues.h"
 
 namespace {
@@ -43,8 +44,13 @@ Program::Program(BoardView& view) {
   for (std::size_t n = 0; n < windows_.size(); ++n)
     windows_[n] = MakeWindow(kWindowRegistry[n], view);
   auto& ownValues = static_cast<TOwnValues&>(Get(WindowId::TOwnValues));
+  auto& lesson = static_cast<TLesson&>(Get(WindowId::TLesson));
   for (auto& window : windows_) {
-    if (auto* demo = dynamic_cast<DemoWindow*>(window.get())) demo->UseOwnValuesDialog(ownValues);
+    if (auto* demo = dynamic_cast<DemoWindow*>(window.get())) {
+      demo->UseOwnValuesDialog(ownValues);
+      demo->UseLessonWindow(lesson);
+      lesson.RunExercisesIn(demo->Id(), *demo);
+    }
   }
   auto& countDialog = static_cast<TFromN&>(Get(WindowId::TFromN));
   for (WindowId id : kCountTakers) {
@@ -77,4 +83,8 @@ const BoardParams& ParamsOf(WindowId window) {
   if (board == nullptr)
     throw std::logic_error(std::string(WindowName(window)) + " has no demonstration board");
   return *board;
+}
+
+void OpenLessonAtStart(Program& program, const OpenedFile& file) {
+  static_cast<TLesson&>(program.Get(WindowId::TLesson)).Open(file);
 }
