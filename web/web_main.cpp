@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "dialogs/lesson_file.h"
 #include "program/program.h"
 #include "web/web_host.h"
 
@@ -12,6 +13,13 @@ int main() {
   static WebHost host;
   static Program program(host);
   StartUp(program, host);
+  // A lesson the address names (`?lesson=урок.urok`, a file of the page's folder Lessons/)
+  // opens in the lesson window once it has been fetched, or the window says why it cannot.
+  host.OpenFromAddress({.parameter = "lesson",
+                        .folder = "Lessons",
+                        .maxBytes = kLessonMaxBytes,
+                        .window = WindowId::TLesson},
+                       [](const OpenedFile& file) { OpenLessonAtStart(program, file); });
   // The main menu counts as shown once its text can be drawn: the faces it uses have arrived and
   // a frame has been drawn with them (the page's "sortdemo-main-window" mark, for the benchmark
   // tests/web/bench.mjs). The other faces are fetched after that; tile pictures when a picture

@@ -5,9 +5,15 @@
 // back again; "Сохранить журнал..." downloads "журнал.txt": the heading (method, row, date, mode),
 // the header and one tab-separated line per step as the page showed it after that step (the
 // button, the comment, both counters, the row), without the steps taken back.
+// Lessons: "Открыть урок..." opens the browser's file picker; a cancel opens nothing, a shipped
+// example opens the window "Урок" with its exercises, a file over 1 MB is refused. The address
+// `?lesson=<file>` opens a lesson of the page's folder Lessons/ at start; a name that is no plain
+// file name (a way up, a folder, another site) is refused with a message and fetches nothing, and
+// a file the server lacks is refused with its reason.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import {
   serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem,
 } from './page.mjs';
@@ -27,6 +33,8 @@ const kWindow = 'TForm5';
 const kMethod = 'Сортировка методом пузырька';
 const kRow = [30, 10, 40, 20];
 const kSteps = ['BBegin', 'BPoisk', 'BZamena'];
+const kLessonsSource = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..',
+                                 'assets', 'Lessons');
 
 const caption = (page, name) =>
   page.$eval(`#${kWindow} [data-name="${name}"]`, (e) => e.textContent);
@@ -130,6 +138,71 @@ function parseDate(text) {
   return d ? new Date(Number(y), Number(m) - 1, Number(d), Number(hh), Number(mm)) : null;
 }
 
+// A lesson file as the lesson window lists it: the title of its "урок:" line (the file's name
+// when it has none) and each exercise's method word and mode (смотрю when the line gives none).
+function lessonOf(file) {
+  const exercises = [];
+  let title = file;
+  for (const raw of fs.readFileSync(path.join(kLessonsSource, file), 'utf8').split('\n')) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const named = /^урок\s*:(.*)$/i.exec(line);
+    if (named) {
+      title = named[1].trim();
+      continue;
+    }
+    const [head, mode] = line.split('|').map((part) => part.trim());
+    exercises.push({ method: head.slice(0, head.indexOf(':')).trim(), mode: mode || 'смотрю' });
+  }
+  return { title, exercises };
+}
+
+async function messages(page) {
+  return page.$$eval('#messages .message-box .message-text', (boxes) =>
+    boxes.map((box) => box.textContent));
+}
+
+async function waitForMessage(page) {
+  await page.waitForSelector('#messages .message-box', { timeout: 10000 });
+  const shown = await messages(page);
+  await page.click('#messages .message-ok');
+  return shown;
+}
+
+// The lesson window is not shown (its elements are built when it first is).
+const lessonHidden = async (page) => (await page.$('#TLesson:not([hidden])')) === null;
+
+// The lesson window as shown: its title and the captions of the exercise lines shown.
+async function lessonShown(page) {
+  await page.waitForSelector('#TLesson:not([hidden])', { timeout: 10000 });
+  return page.evaluate(() => {
+    const lines = [];
+    for (let k = 1; ; ++k) {
+      const line = document.querySelector(`#TLesson [data-name="LExercise${k}"]`);
+      if (!line || line.hidden) break;
+      lines.push(line.textContent);
+    }
+    return {
+      title: document.querySelector('#TLesson [data-name="LTitle"]').textContent, lines,
+    };
+  });
+}
+
+function checkLesson(shown, file) {
+  const { title, exercises } = lessonOf(file);
+  check(shown.title === title, `the lesson ${file} has the title "${shown.title}", not "${title}"`);
+  check(exercises.length > 0 && shown.lines.length === exercises.length,
+        `the lesson ${file} lists ${shown.lines.length} exercises, the file has ` +
+        `${exercises.length}`);
+  for (const [k, exercise] of exercises.entries()) {
+    const line = shown.lines[k];
+    check(line.startsWith(`${k + 1}. ${exercise.method}: `) && line.endsWith(`| ${exercise.mode}`),
+          `exercise ${k + 1} of ${file} is listed as "${line}"`);
+  }
+}
+
+const kLessons = fs.existsSync(kLessonsSource)
+  ? fs.readdirSync(kLessonsSource).filter((name) => name.endsWith('.urok')).sort() : [];
 const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'sortdemo-journal-'));
 const { server, address } = await serveFolder(buildFolder, 0);
 const { browser, close } = await launchBrowser();
@@ -206,6 +279,93 @@ try {
         'saving the journal showed a message');
   check(errors.length === 0, 'the page reported errors:\n' + errors.join('\n'));
   done.push(`the journal of ${kept.length} steps (${undone.length} taken back) downloaded`);
+
+  // "Открыть урок...": the browser's file picker, from the menu command.
+  check(kLessons.length > 0, `no example lessons in ${kLessonsSource}`);
+  let chooser = page.waitForFileChooser({ timeout: 5000 });
+  await chooseMenuItem(page, kWindow, 'Открыть урок...', 'NLearner');
+  let picker = await chooser;
+  check(picker.isMultiple() === false, 'the picker takes several files');
+  const accept = await page.$eval('input[type=file]', (input) => input.accept);
+  check(accept === '.urok,.txt', `the picker accepts "${accept}"`);
+  await picker.cancel();
+  await page.waitForFunction(() => document.querySelector('input[type=file]') === null);
+  check(await lessonHidden(page), 'a cancelled picker opened a lesson');
+  check((await messages(page)).length === 0, 'a cancelled picker showed a message');
+
+  chooser = page.waitForFileChooser({ timeout: 5000 });
+  await chooseMenuItem(page, kWindow, 'Открыть урок...', 'NLearner');
+  picker = await chooser;
+  const chosen = kLessons[kLessons.length - 1];
+  await picker.accept([path.join(kLessonsSource, chosen)]);
+  const shown = await lessonShown(page);
+  checkLesson(shown, chosen);
+  await page.click('#TLesson [data-name="BClose"]');
+  await page.waitForSelector('#TLesson', { hidden: true });
+
+  // A file over 1 MB: the picker's file is read no further than that, and refused.
+  const large = path.join(downloads, 'большой.urok');
+  fs.writeFileSync(large, '# ' + 'а'.repeat(600 * 1024) + '\nпузырёк: 3 2 1\n');
+  check(fs.statSync(large).size > 1024 * 1024, 'the large lesson is not over 1 MB');
+  chooser = page.waitForFileChooser({ timeout: 5000 });
+  await chooseMenuItem(page, kWindow, 'Открыть урок...', 'NLearner');
+  await (await chooser).accept([large]);
+  const refusal = await waitForMessage(page);
+  check(refusal.length === 1 && refusal[0] === 'Урок «большой.urok» не открыт: файл больше 1 МБ',
+        `the large lesson gave the messages ${JSON.stringify(refusal)}`);
+  check(await lessonHidden(page), 'the large lesson opened');
+  check(errors.length === 0, 'the page reported errors:\n' + errors.join('\n'));
+  done.push('the file picker cancelled, a lesson chosen, a large one refused');
+
+  // A lesson named in the address opens at start.
+  for (const file of kLessons) {
+    const opened = await openPage(browser, `${address}?lesson=${encodeURIComponent(file)}`);
+    const lesson = await lessonShown(opened.page);
+    checkLesson(lesson, file);
+    check(await opened.page.$eval('#TMainForm', (e) => !e.hidden), 'the main menu is hidden');
+    check((await messages(opened.page)).length === 0, `the lesson ${file} showed a message`);
+    check(opened.errors.length === 0, 'the page reported errors:\n' + opened.errors.join('\n'));
+    await opened.page.close();
+  }
+  done.push(`${kLessons.length} lessons opened from the address`);
+
+  // Names that are no plain file name of the folder, and a file that is not there.
+  const kRule = 'в адресе страницы после «?lesson=» можно указать только имя файла из папки ' +
+                'Lessons рядом со страницей, без «/», «\\», «:» и «..»';
+  const refused = [
+    ['../x', kRule], ['Lessons/' + kLessons[0], kRule], ['..', kRule], ['.', kRule],
+    ['%2E%2E%2Fsortdemo.js', kRule], ['http://127.0.0.1:1/x.urok', kRule],
+    ['..\\index.html', kRule], ['', 'в адресе страницы после «?lesson=» не указано имя файла'],
+    ['нет_такого.urok', 'файла нет в папке Lessons рядом со страницей'],
+  ];
+  for (const [name, reason] of refused) {
+    const query = name.startsWith('%') ? name : encodeURIComponent(name);
+    // Every address the tab asks for, from its first request on.
+    const asked = [];
+    const opened = await openPage(browser, 'about:blank');
+    opened.page.on('request', (request) => asked.push(request.url()));
+    await opened.page.goto(`${address}?lesson=${query}`, { waitUntil: 'load' });
+    const shownName = decodeURIComponent(query);
+    const message = await waitForMessage(opened.page);
+    check(message.length === 1 && message[0] === `Урок «${shownName}» не открыт: ${reason}`,
+          `?lesson=${query} gave the messages ${JSON.stringify(message)}`);
+    check(await lessonHidden(opened.page), `?lesson=${query} opened`);
+    check(await opened.page.$eval('#TMainForm', (e) => !e.hidden), 'the main menu is hidden');
+    // Besides the page itself and its program, styles and faces.
+    const fetched = asked.filter((url) => !url.startsWith('data:') &&
+      url !== `${address}?lesson=${query}` &&
+      !new RegExp(`^${address}(fonts/|sortdemo\\.(js|wasm|css)$)`).test(url));
+    const expected = reason === kRule || reason.includes('не указано') ? []
+      : [new URL(`Lessons/${encodeURIComponent(name)}`, address).href];
+    check(JSON.stringify(fetched) === JSON.stringify(expected),
+          `?lesson=${query} fetched ${JSON.stringify(fetched)}`);
+    const outside = await charactersOutsideFaces(opened.page);
+    check(outside.length === 0, 'characters shown outside their faces:\n' + outside.join('\n'));
+    check(opened.errors.every((error) => error.includes('404')),
+          'the page reported errors:\n' + opened.errors.join('\n'));
+    await opened.page.close();
+  }
+  done.push(`${refused.length} names refused`);
 
   const outside = await charactersOutsideFaces(page);
   check(outside.length === 0, 'characters shown outside their faces:\n' + outside.join('\n'));

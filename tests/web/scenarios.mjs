@@ -1,10 +1,12 @@
 // Runs scenario files in headless Chromium, on the web host of the scenario page:
 //   node tests/web/scenarios.mjs BUILD_WEB/scenario-page FILE...
-// The page's own scenario runner reads each file and acts on the page; this prints its report
+// The page's own scenario runner reads each file (in the page's file system, with the example
+// lessons beside them in Lessons/) and acts on the page; this prints its report
 // and its closing line ("N passed, N failed") and exits with its status. It fails as well when a
 // character the scenarios made the page show is missing from the face it was drawn with (the
 // faces are cut down to the program's characters).
 import fs from 'node:fs';
+import path from 'node:path';
 import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
 
 const [pageFolder, ...files] = process.argv.slice(2);
@@ -21,15 +23,23 @@ try {
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true,
                              { timeout: 30000 });
   // The files keep their names in the page's file system, so the report names them as given.
-  const names = files.map((file) => ({ name: file, text: fs.readFileSync(file, 'utf8') }));
-  const result = await page.evaluate((scenarios) => {
-    for (const { name, text } of scenarios) {
+  // Beside them stand the example lessons in Lessons/, as in the folder the desktop's runner
+  // works in (the build folder).
+  const read = (file, name) => ({ name, text: fs.readFileSync(file, 'utf8') });
+  const lessonFolder = path.join(pageFolder, 'Lessons');
+  const lessons = fs.existsSync(lessonFolder)
+    ? fs.readdirSync(lessonFolder).map((file) => read(path.join(lessonFolder, file),
+                                                      'Lessons/' + file))
+    : [];
+  const scenarios = files.map((file) => read(file, file));
+  const result = await page.evaluate((written, run) => {
+    for (const { name, text } of [...written, ...run]) {
       const folder = name.substring(0, name.lastIndexOf('/'));
       if (folder) Module.FS.mkdirTree(folder);
       Module.FS.writeFile(name, text);
     }
-    return Module.runScenarioFiles(scenarios.map((s) => s.name));
-  }, names);
+    return Module.runScenarioFiles(run.map((s) => s.name));
+  }, lessons, scenarios);
   process.stdout.write(result.report);
   status = result.status;
   const outside = await charactersOutsideFaces(page);
