@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "program/program.h"
 #include "qt/qt_host.h"
 #include "qt/qt_icon.h"
+#include "qt/qt_start_lesson.h"
 #include "qt/qt_translations.h"
 
 namespace {
@@ -29,14 +31,19 @@ int main(int argc, char* argv[]) {
                  "(for example one started with Xvfb).\n";
     return 1;
   }
-  QApplication app(argc, argv);  // the program takes no arguments; Qt's own are honoured
+  // Qt takes its own arguments out of argv; what is left names a lesson file to open.
+  QApplication app(argc, argv);
   QApplication::setApplicationName("sortdemo");
   QApplication::setQuitOnLastWindowClosed(false);  // windows are hidden, never closed
   QApplication::setWindowIcon(ProgramIcon());
   InstallToolkitTranslations();
 
+  const StartArguments arguments = ReadStartArguments(argc, argv);
+  for (const std::string& note : arguments.notes) std::cerr << note << '\n';
+
   QtHost host;
   Program program(host);
   StartUp(program, host);
+  if (arguments.lesson) OpenStartLesson(program, *arguments.lesson);
   return app.exec();
 }

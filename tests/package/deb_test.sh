@@ -183,3 +183,20 @@ poll 100 chart_shown || fail "'$chart_title' did not open from the installed cha
 box_shown && fail "asking for the chart showed a message box"
 program_gone && fail "the program ended"
 echo "\"График роста\" opens '$chart_title' from the installed chart module"
+
+# A lesson file named on the command line, as the desktop entry passes a file opened from the file
+# manager, after an argument of Qt's own: the lesson window opens beside the main menu, with no
+# message box.
+kill "$program_pid" 2>/dev/null
+wait "$program_pid" 2>/dev/null
+program_pid=""
+lesson_title="Урок"
+printf 'урок: Проба\nпузырёк: 3 1 2 | проверка\n' >"$elsewhere/урок.urok"
+(cd "$elsewhere" && exec "$program" -name sortdemo урок.urok) &
+program_pid=$!
+lesson_or_gone() { is_shown "$lesson_title" || program_gone; }
+poll 150 lesson_or_gone
+is_shown "$lesson_title" || fail "no window '$lesson_title' for the lesson file on the command line"
+titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l; }
+[ "$(titled "$main_title")" -eq 1 ] || fail "a message box came up with the lesson, or no main menu"
+echo "started with a lesson file, the unpacked program shows '$lesson_title' beside the main menu"
