@@ -307,8 +307,10 @@ void DemoWindow::WriteJournal(JournalLine line) {
   if (journal_.Empty()) return;
   const WindowLayout& layout = Layout();
   line.comment = recorder.RecordedOf("LComment").caption;
+  // The row as the learner sees it: an exchange found by a comparison is not yet made.
   std::string row;
-  for (int v : Values()) row += (row.empty() ? "" : " ") + std::to_string(v);
+  for (const ElementInRow& e : RowOnScreen())
+    row += (row.empty() ? "" : " ") + std::to_string(e.value);
   line.row = row;
   line.comparisons = recorder.RecordedOf("LSrav").caption;
   if (layout.Find("LPeres") != nullptr) line.exchanges = recorder.RecordedOf("LPeres").caption;
