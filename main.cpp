@@ -44,6 +44,6 @@ int main(int argc, char* argv[]) {
   QtHost host;
   Program program(host);
   StartUp(program, host);
-  if (arguments.lesson) OpenStartLesson(program, *arguments.lesson);
+  if (arguments.lesson) OpenStartLesson(program, host, *arguments.lesson);
   return app.exec();
 }

@@ -125,6 +125,9 @@ class HostCore : public WindowHost {
   // Ticks every running timer, one tick each per round, until none runs. Returns a timer still
   // running after `rounds` rounds, or nothing when they all stopped (or the program ended).
   std::optional<Control> Settle(int rounds = kSettleLimit);
+  // Runs `run` as a handler of the window runs (work the host starts itself, such as the lesson
+  // the program was started with): through the error rule, and the focus kept after.
+  void RunAsHandler(WindowId window, const std::function<void()>& run);
   // The learner pressed OK on a box that ShowBox left waiting.
   void BoxAnswered(int id);
 
@@ -196,8 +199,6 @@ class HostCore : public WindowHost {
   void ReportError(std::string_view text) { ShowBox(std::string(text), true); }
   // Runs `run`; an exception that leaves it is reported as a handler's error is.
   void ReportingErrors(const std::function<void()>& run);
-  // Runs `run` as a handler of the window runs: through the error rule, and the focus kept after.
-  void RunAsHandler(WindowId window, const std::function<void()>& run);
 
  private:
   struct WindowState {

@@ -30,8 +30,8 @@ class Program {
 void StartUp(Program& program, WindowHost& host);
 
 // A lesson file the program was given at its start (its one argument, or the web page's
-// `?lesson=`), as the host read it: the lesson window opens with it, or says why it cannot.
-// Runs as a handler of the lesson window does.
+// `?lesson=`), as the host read it: the lesson window opens with it, or says why it cannot. The
+// host runs it as a handler of the lesson window (HostCore::RunAsHandler).
 void OpenLessonAtStart(Program& program, const OpenedFile& file);
 
 // The board parameters of a demonstration window, as its class keeps them; throws

@@ -4,6 +4,7 @@
 
 #include "dialogs/lesson_file.h"
 #include "hostcore/file_io.h"
+#include "hostcore/host_core.h"
 #include "program/program.h"
 
 StartArguments ReadStartArguments(int argc, const char* const argv[]) {
@@ -27,6 +28,7 @@ StartArguments ReadStartArguments(int argc, const char* const argv[]) {
   return read;
 }
 
-void OpenStartLesson(Program& program, const std::string& path) {
-  OpenLessonAtStart(program, ReadFileBytes(path, kLessonMaxBytes));
+void OpenStartLesson(Program& program, HostCore& host, const std::string& path) {
+  const OpenedFile file = ReadFileBytes(path, kLessonMaxBytes);
+  host.RunAsHandler(WindowId::TLesson, [&] { OpenLessonAtStart(program, file); });
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+class HostCore;
 class Program;
 
 // The lesson file the desktop program is started with (`sortdemo урок.urok`), as the desktop
@@ -20,5 +21,6 @@ struct StartArguments {
 StartArguments ReadStartArguments(int argc, const char* const argv[]);
 
 // After start-up: reads the lesson file (a file only, whatever its name) and opens the lesson
-// window with it, or has the lesson window say why it cannot.
-void OpenStartLesson(Program& program, const std::string& path);
+// window with it, or has the lesson window say why it cannot; as a handler of the lesson window
+// runs, so that an error is reported as any handler's is.
+void OpenStartLesson(Program& program, HostCore& host, const std::string& path);

@@ -48,7 +48,7 @@ class LessonStartTest : public QObject {
   // opened meanwhile.
   std::optional<QString> StartWith(const QString& path) {
     StartUp(*program_, *host_);
-    return MessageBoxDuring([&] { OpenStartLesson(*program_, path.toStdString()); });
+    return MessageBoxDuring([&] { OpenStartLesson(*program_, *host_, path.toStdString()); });
   }
 
  private slots:
