@@ -264,7 +264,8 @@ try {
   check(steps.length === kept.length,
         `the journal has ${steps.length} step lines, ${kept.length} steps were kept`);
   for (const [k, taken] of kept.entries()) {
-    const expected = [k + 1, taken.line.step, taken.line.comment, taken.line.row,
+    // The journal's row is the one the tiles show after the step.
+    const expected = [k + 1, taken.line.step, taken.line.comment, taken.tiles,
       taken.line.comparisons, taken.line.exchanges, '', ''].join('\t');
     check(steps[k] === expected, `step line ${k + 1} is "${steps[k]}", the page showed ` +
           `"${expected}"`);
@@ -272,7 +273,7 @@ try {
   // The last step taken back was not made again.
   const gone = undone[1].line;
   check(!steps.some((line) => line.split('\t').slice(1, 6).join('\t') ===
-                              [gone.step, gone.comment, gone.row, gone.comparisons,
+                              [gone.step, gone.comment, undone[1].tiles, gone.comparisons,
                                 gone.exchanges].join('\t')),
         `the step taken back ("${gone.comment}") is in the journal`);
   check(await page.$$eval('#messages .message-box', (boxes) => boxes.length) === 0,
