@@ -222,9 +222,7 @@ void DemoWindow::NStepBackClick() {
   ShowLearnerChoices();
   check_.Restored(BannerShown());
   self_.Restored(SelfClickables());
-  carrying_ = false;
-  byItself_ = false;
-  askAnew_ = true;
+  selfRun_ = SelfRun::AskAnew;
   UpdateStepBack();
 }
 
@@ -398,17 +396,14 @@ void DemoWindow::RowIsBeingSet() {
   history_.clear();
   check_.RowWasSet();
   self_.RowWasSet();
-  carrying_ = false;
-  byItself_ = false;
+  selfRun_ = SelfRun::UpToADecision;
 }
 
 void DemoWindow::RowWasSet() {
   history_.clear();
-  std::string row;
-  for (int v : Values()) row += (row.empty() ? "" : " ") + std::to_string(v);
-  journal_ = Journal{.method = std::string(Layout().caption), .firstRow = row};
+  journal_ = Journal{.method = std::string(Layout().caption), .firstRow = RowAsShown()};
   // The dialog of an own row sets it from its own event, so the window asks here.
-  askAnew_ = true;
+  selfRun_ = SelfRun::AskAnew;
   RunByItself();
   ShowTwinsState(false);
   UpdateStepBack();

@@ -201,6 +201,7 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   // How an answer of "Сортирую сам" names what the learner clicked: "A[3]" or "место 4".
   std::string AnswerName(std::string_view clicked) const;
   std::string_view ModeName() const;
+  std::string RowAsShown() const;
   Journal JournalToSave() const;
   void ChoosePace(TimerPace pace);
   bool AnyTimerRuns() const;
@@ -217,12 +218,15 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   std::vector<WindowSnapshot> history_;
   CheckMode check_;
   SelfMode self_;
-  // "Сортирую сам": the window is carrying out the learner's last decision; asks anew at the next
-  // step whatever the step (after a switch, a new row, a step back); runs to the end by itself,
-  // no decision being left.
-  bool carrying_ = false;
-  bool askAnew_ = false;
-  bool byItself_ = false;
+  // What the window does by itself next in "Сортирую сам".
+  enum class SelfRun {
+    UpToADecision,  // makes its steps until one begins a decision, and asks there
+    AskAnew,        // asks at its next step, whatever the step (after a switch, a new row, a step
+                    // back)
+    Carrying,       // carries the learner's decision out, to the click that completes it
+    ToTheEnd,       // no decision is left: makes every step to the banner
+  };
+  SelfRun selfRun_ = SelfRun::UpToADecision;
   // The markers as they stood before the open question moved them.
   std::optional<ControlRecords> markersBeforeQuestion_;
 };

@@ -12,15 +12,19 @@ std::string_view DemoWindow::ModeName() const {
   return kWatchModeName;
 }
 
+// The row as the learner sees it, "12 18 42": an exchange found by a comparison is not yet made.
+std::string DemoWindow::RowAsShown() const {
+  std::string row;
+  for (const ElementInRow& e : RowOnScreen())
+    row += (row.empty() ? "" : " ") + std::to_string(e.value);
+  return row;
+}
+
 void DemoWindow::WriteJournal(JournalLine line) {
   if (journal_.Empty()) return;
   const WindowLayout& layout = Layout();
   line.comment = recorder.RecordedOf("LComment").caption;
-  // The row as the learner sees it: an exchange found by a comparison is not yet made.
-  std::string row;
-  for (const ElementInRow& e : RowOnScreen())
-    row += (row.empty() ? "" : " ") + std::to_string(e.value);
-  line.row = row;
+  line.row = RowAsShown();
   line.comparisons = recorder.RecordedOf("LSrav").caption;
   if (layout.Find("LPeres") != nullptr) line.exchanges = recorder.RecordedOf("LPeres").caption;
   journal_.UseMode(ModeName());

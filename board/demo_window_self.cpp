@@ -21,9 +21,7 @@ void DemoWindow::NSelfClick() {
 void DemoWindow::SwitchSelf(bool on) {
   self_.Switch(on, SelfClickables());
   view_.SetChecked(Ctl("NSelf"), on);
-  carrying_ = false;
-  byItself_ = false;
-  askAnew_ = on;
+  selfRun_ = on ? SelfRun::AskAnew : SelfRun::UpToADecision;
   RunByItself();
 }
 
@@ -38,8 +36,7 @@ bool DemoWindow::AnswerSelf(EventKind kind, std::string_view source) {
   if (kind != EventKind::Click || !self_.On() || !self_.Asking()) return false;
   const std::vector<std::string> clickable = SelfClickables();
   if (std::ranges::find(clickable, source) == clickable.end()) return false;
-  // The decision is asked only while no tile travels; every step of it goes on the history as one.
-  if (AnyTimerRuns()) return true;
+  // Every step of the decision goes on the history as one.
   const WindowSnapshot before = Snapshot();
   const std::string task = recorder.RecordedOf("LTask").caption;
   const SelfMode::Verdict verdict = self_.Answer(source);
@@ -52,7 +49,7 @@ bool DemoWindow::AnswerSelf(EventKind kind, std::string_view source) {
     return true;
   }
   history_.push_back(before);
-  carrying_ = true;
+  selfRun_ = SelfRun::Carrying;
   // Written once the window has carried the decision out, as it then stands.
   decisionLine_ = std::move(line);
   return true;
@@ -86,21 +83,21 @@ void DemoWindow::RunByItself() {
       } else {
         self_.ShowNothingToDo();
       }
-      askAnew_ = false;
+      if (selfRun_ == SelfRun::AskAnew) selfRun_ = SelfRun::UpToADecision;
       return;
     }
     const SelfStepRole role = SelfRoleOf(*next);
-    if (!carrying_ && !byItself_ && (askAnew_ || role.begins)) {
-      askAnew_ = false;
+    if (selfRun_ == SelfRun::AskAnew || (selfRun_ == SelfRun::UpToADecision && role.begins)) {
       if (const std::optional<SelfDecision> decision = DecisionAhead()) {
+        selfRun_ = SelfRun::UpToADecision;
         self_.Ask(*decision, decision->label.empty() ? board_.TileStandingAt(decision->position)
                                                      : decision->label);
         return;
       }
       // No decision is left: the method ends the sort by itself.
-      byItself_ = true;
+      selfRun_ = SelfRun::ToTheEnd;
     }
-    if (carrying_ && role.closes) carrying_ = false;
+    if (selfRun_ == SelfRun::Carrying && role.closes) selfRun_ = SelfRun::UpToADecision;
     HandleMethod(EventKind::Click, *next, 0);
   }
 }

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "board/exercise.h"
 #include "board/window_id.h"
 
 // A teacher's lesson: a title and the exercises, each a method window with its row, the mode the
@@ -21,21 +22,10 @@
 // 2..15 for the windows that take one), the mode (`смотрю`, the default; `проверка`; `сам`) and
 // the options (`алгоритм`, `равные`, separated by commas). Keywords take any case and `ё` as `е`.
 
-// How the row of an exercise is made.
-enum class LessonRowKind {
-  Values,       // the values given
-  Random,       // "Новый массив"
-  Ascending,    // "Упорядоченный массив"
-  Descending,   // "Массив в обратном порядке"
-  FewDistinct,  // "Массив с повторами"
-};
-
-// How the learner works through the exercise.
-enum class LessonMode {
-  Watch,  // "смотрю": the step buttons
-  Check,  // "проверка": "Проверь себя"
-  Self,   // "сам": "Сортирую сам"
-};
+// How the row of an exercise is made, and how the learner works through it: as the exercise's
+// window sets it up.
+using LessonRowKind = Exercise::Row;
+using LessonMode = Exercise::Mode;
 
 struct LessonExercise {
   WindowId window = WindowId::TForm1;

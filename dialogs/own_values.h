@@ -7,7 +7,6 @@
 
 #include "board/own_row_dialog.h"
 
-
 inline constexpr int kLeastValue = 1;
 inline constexpr int kMostValue = 50;
 

@@ -15,39 +15,12 @@ const Binding<TLesson> kBindings[] = {
 };
 
 Exercise ExerciseOf(const LessonExercise& lesson) {
-  Exercise exercise{.values = lesson.values,
-                    .count = lesson.count,
-                    .algorithm = lesson.algorithm,
-                    .twins = lesson.twins};
-  switch (lesson.rowKind) {
-    case LessonRowKind::Values:
-      exercise.row = Exercise::Row::Values;
-      break;
-    case LessonRowKind::Random:
-      exercise.row = Exercise::Row::Random;
-      break;
-    case LessonRowKind::Ascending:
-      exercise.row = Exercise::Row::Ascending;
-      break;
-    case LessonRowKind::Descending:
-      exercise.row = Exercise::Row::Descending;
-      break;
-    case LessonRowKind::FewDistinct:
-      exercise.row = Exercise::Row::FewDistinct;
-      break;
-  }
-  switch (lesson.mode) {
-    case LessonMode::Watch:
-      exercise.mode = Exercise::Mode::Watch;
-      break;
-    case LessonMode::Check:
-      exercise.mode = Exercise::Mode::Check;
-      break;
-    case LessonMode::Self:
-      exercise.mode = Exercise::Mode::Self;
-      break;
-  }
-  return exercise;
+  return {.row = lesson.rowKind,
+          .values = lesson.values,
+          .count = lesson.count,
+          .mode = lesson.mode,
+          .algorithm = lesson.algorithm,
+          .twins = lesson.twins};
 }
 
 }  // namespace

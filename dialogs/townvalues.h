@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "dialogs/own_values.h"
 #include "board/own_row_dialog.h"
 #include "board/window.h"
+#include "dialogs/own_values.h"
 
 // The dialog "Свой массив": the learner types the row a demonstration window is to show. The
 // window that opens it says how many values it takes and what to do with an accepted row.

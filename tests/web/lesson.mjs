@@ -15,7 +15,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import {
-  serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem,
+  serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem, setOwnRow,
+  shownRow,
 } from './page.mjs';
 
 const buildFolder = process.argv[2];
@@ -38,16 +39,8 @@ const kLessonsSource = path.join(path.dirname(fileURLToPath(import.meta.url)), '
 
 const caption = (page, name) =>
   page.$eval(`#${kWindow} [data-name="${name}"]`, (e) => e.textContent);
-
-// The values the first n tiles show, from their pictures.
-const shownRow = (page, n) => page.evaluate((window, count) => {
-  const values = [];
-  for (let k = 1; k <= count; ++k) {
-    const src = document.querySelector(`#${window} [data-name="Image${k}"]`).getAttribute('src');
-    values.push(Number(/(\d+)\.jpg$/.exec(src ?? '')?.[1] ?? 0));
-  }
-  return values;
-}, kWindow, n);
+// The row the tiles show now, as the journal writes a row.
+const tilesNow = async (page) => (await shownRow(page, kWindow, kRow.length)).join(' ');
 
 // The step button that takes the next click, once a step and its animation are over: the
 // first enabled one, with every tile back in the row.
@@ -62,15 +55,6 @@ async function nextStep(page) {
       !document.querySelector(`#${window} [data-name="${name}"]`).disabled) ?? null;
   }, { timeout: 15000 }, kWindow, kSteps, kRow.length);
   return next.jsonValue();
-}
-
-async function setOwnRow(page, row) {
-  await chooseMenuItem(page, kWindow, 'Свой массив...', 'NLearner');
-  await page.waitForSelector('#TOwnValues:not([hidden])');
-  await page.click('#TOwnValues [data-name="EditValues"]', { clickCount: 3 });
-  await page.keyboard.type(row.join(' '));
-  await page.click('#TOwnValues [data-name="ButtonOk"]');
-  await page.waitForSelector('#TOwnValues', { hidden: true });
 }
 
 // The row as bubble sort holds it after each step: the comparison of a pair whose right element
@@ -97,7 +81,7 @@ async function makeStep(page, model) {
   await page.hover(`#${kWindow} [data-name="${button}"]`);
   const shownBefore = {
     comment: await caption(page, 'LComment'), comparisons: await caption(page, 'LSrav'),
-    exchanges: await caption(page, 'LPeres'), tiles: (await shownRow(page, kRow.length)).join(' '),
+    exchanges: await caption(page, 'LPeres'), tiles: await tilesNow(page),
   };
   await page.click(`#${kWindow} [data-name="${button}"]`);
   const saved = structuredClone(model);
@@ -108,7 +92,7 @@ async function makeStep(page, model) {
       step, comment: await caption(page, 'LComment'), row: model.a.join(' '),
       comparisons: await caption(page, 'LSrav'), exchanges: await caption(page, 'LPeres'),
     },
-    tiles: (await shownRow(page, kRow.length)).join(' '), exchangeDue: next === 'BZamena',
+    tiles: await tilesNow(page), exchangeDue: next === 'BZamena',
   };
 }
 
@@ -120,7 +104,7 @@ async function stepBack(page, model, taken) {
   await nextStep(page);
   taken.restored = {
     comment: await caption(page, 'LComment'), comparisons: await caption(page, 'LSrav'),
-    exchanges: await caption(page, 'LPeres'), tiles: (await shownRow(page, kRow.length)).join(' '),
+    exchanges: await caption(page, 'LPeres'), tiles: await tilesNow(page),
   };
 }
 
@@ -218,7 +202,7 @@ try {
   await page.click('#TMainForm [data-name="BitBtn4"]');
   await page.waitForSelector(`#${kWindow}:not([hidden])`);
   await chooseMenuItem(page, kWindow, 'Быстро', 'NLearner');
-  await setOwnRow(page, kRow);
+  await setOwnRow(page, kWindow, kRow);
   const model = bubbleModel(kRow);
   const kept = [];
   for (let s = 0; s < 5; ++s) kept.push(await makeStep(page, model));

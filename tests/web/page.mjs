@@ -168,3 +168,25 @@ export async function chooseMenuItem(page, window, text, menu = 'N1') {
   }
   throw new Error(`${window} has no menu item "${text}"`);
 }
+
+// Sets the method window's row with "Свой массив...", typed into the dialog as a learner does.
+export async function setOwnRow(page, window, row) {
+  await chooseMenuItem(page, window, 'Свой массив...', 'NLearner');
+  await page.waitForSelector('#TOwnValues:not([hidden])');
+  await page.click('#TOwnValues [data-name="EditValues"]', { clickCount: 3 });
+  await page.keyboard.type(row.join(' '));
+  await page.click('#TOwnValues [data-name="ButtonOk"]');
+  await page.waitForSelector('#TOwnValues', { hidden: true });
+}
+
+// The values the window's first n tiles show, from their pictures.
+export function shownRow(page, window, n) {
+  return page.evaluate((name, count) => {
+    const values = [];
+    for (let k = 1; k <= count; ++k) {
+      const src = document.querySelector(`#${name} [data-name="Image${k}"]`).getAttribute('src');
+      values.push(Number(/(\d+)\.jpg$/.exec(src ?? '')?.[1] ?? 0));
+    }
+    return values;
+  }, window, n);
+}

@@ -10,7 +10,8 @@
 // shows the method's rule and changes nothing. With the mode off the tiles take no click and no
 // focus.
 import {
-  serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem,
+  serveFolder, launchBrowser, openPage, charactersOutsideFaces, chooseMenuItem, setOwnRow,
+  shownRow,
 } from './page.mjs';
 
 const buildFolder = process.argv[2];
@@ -54,16 +55,6 @@ const caption = (page, name) =>
   page.$eval(`#${kWindow} [data-name="${name}"]`, (e) => e.textContent);
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset?.name ?? '');
 
-// The values the first n tiles show, from their pictures.
-const shownRow = (page, n) => page.evaluate((window, count) => {
-  const values = [];
-  for (let k = 1; k <= count; ++k) {
-    const src = document.querySelector(`#${window} [data-name="Image${k}"]`).getAttribute('src');
-    values.push(Number(/(\d+)\.jpg$/.exec(src ?? '')?.[1] ?? 0));
-  }
-  return values;
-}, kWindow, n);
-
 // Every tile of the row in its slot (no exchange under way) and showing its value of `row`.
 async function waitForRestingRow(page, row, slots) {
   await page.waitForFunction((window, values, places) => values.every((value, i) => {
@@ -72,15 +63,6 @@ async function waitForRestingRow(page, row, slots) {
            e.naturalWidth > 0 &&
            e.style.left === places[i].left && e.style.top === places[i].top;
   }), { timeout: 15000 }, kWindow, row, slots);
-}
-
-async function setOwnRow(page, row) {
-  await chooseMenuItem(page, kWindow, 'Свой массив...', 'NLearner');
-  await page.waitForSelector('#TOwnValues:not([hidden])');
-  await page.click('#TOwnValues [data-name="EditValues"]', { clickCount: 3 });
-  await page.keyboard.type(row.join(' '));
-  await page.click('#TOwnValues [data-name="ButtonOk"]');
-  await page.waitForSelector('#TOwnValues', { hidden: true });
 }
 
 // A tile as drawn, for comparing its look.
@@ -98,7 +80,7 @@ try {
   const n = kRow.length;
 
   // Watch mode: the step buttons, clicked as they become enabled, up to the banner.
-  await setOwnRow(page, kRow);
+  await setOwnRow(page, kWindow, kRow);
   const slots = await page.evaluate((window, count) => {
     const places = [];
     for (let k = 1; k <= count; ++k) {
@@ -125,7 +107,7 @@ try {
         `bubble sort makes ${sort.comparisons} and ${sort.exchanges}`);
 
   // The same row again; the tiles look the same before and after the mode is on.
-  await setOwnRow(page, kRow);
+  await setOwnRow(page, kWindow, kRow);
   await waitForRestingRow(page, kRow, slots);
   check(await page.$eval(tile(2), (e) => !e.hasAttribute('tabindex') && e.tabIndex === -1),
         'a tile takes the focus with the mode off');
@@ -217,17 +199,17 @@ try {
   check(selfComparisons === watchComparisons && selfExchanges === watchExchanges,
         `the sort by hand counted ${selfComparisons} comparisons and ${selfExchanges} ` +
         `exchanges, watch mode ${watchComparisons} and ${watchExchanges}`);
-  check((await shownRow(page, n)).join(' ') === sorted.join(' '), 'the row is not sorted');
+  check((await shownRow(page, kWindow, n)).join(' ') === sorted.join(' '), 'the row is not sorted');
 
   // A wrong click on a new row: the rule, and the row and the counters stay as they are.
   const second = [20, 10, 30];
-  await setOwnRow(page, second);
+  await setOwnRow(page, kWindow, second);
   await waitForRestingRow(page, second, slots);
   check(await caption(page, 'LTask') === kTask, 'the new row asks no question');
   await page.click(tile(2));
   const wrong = await caption(page, 'LVerdict');
   check(wrong === kRule, `the wrong click shows "${wrong}"`);
-  const afterWrong = await shownRow(page, second.length);
+  const afterWrong = await shownRow(page, kWindow, second.length);
   check(afterWrong.join(' ') === second.join(' '), `the wrong click made the row ${afterWrong}`);
   check(await caption(page, 'LSrav') === '0' && await caption(page, 'LPeres') === '0',
         'the wrong click changed the counters');
