@@ -8,6 +8,7 @@
 #include "board/file_exchange.h"
 #include "board/window_id.h"
 #include "compare/growth_chart_request.h"
+#include "language/language.h"
 
 // Slow: every timer at twice its interval; Fast: four ticks for every timer event.
 enum class TimerPace { Slow, Normal, Fast };
@@ -74,6 +75,17 @@ class BoardView {
   // runs like the pace.
   virtual void SetLearnerChoice(LearnerChoice choice, bool on) = 0;
   virtual bool GetLearnerChoice(LearnerChoice choice) const = 0;
+  // The language every window shows its texts in, the program's choice like the pace: the logic
+  // writes its texts in Russian, and a host shows them translated.
+  virtual void SetLanguage(Language language) = 0;
+  virtual Language GetLanguage() const = 0;
+  // What a screen reader says of the control: its name and a longer description (none: the name
+  // a host gives it from its caption). Written in Russian, shown translated like every text.
+  virtual void SetAccessibleName(const Control& control, std::string_view name,
+                                 std::string_view description = {}) = 0;
+  // Says the text to a screen reader without moving the focus, as a live region of the window
+  // would (the result of a move once its tile has landed).
+  virtual void Announce(WindowId window, std::string_view text) = 0;
   // While `on`, the window's client area also holds the panel, which stands right of or below
   // the area its layout draws; otherwise the panel adds nothing. The window keeps its top-left
   // corner and grows or shrinks to the right and downwards.

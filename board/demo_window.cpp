@@ -31,6 +31,8 @@ const Binding<DemoWindow> kCommands[] = {
     {"NTwins", EventKind::Click, &DemoWindow::NTwinsClick},
     {"NLesson", EventKind::Click, &DemoWindow::NLessonClick},
     {"NJournal", EventKind::Click, &DemoWindow::NJournalClick},
+    {"NLangRu", EventKind::Click, &DemoWindow::NLangRuClick},
+    {"NLangEn", EventKind::Click, &DemoWindow::NLangEnClick},
     {"BYes", EventKind::Click, &DemoWindow::BYesClick},
     {"BNo", EventKind::Click, &DemoWindow::BNoClick},
 };
@@ -126,7 +128,7 @@ void DemoWindow::N3Click() {
 }
 
 void DemoWindow::N4Click() {
-  const DocumentOpening help = view_.OpenDocument(kHelpPage);
+  const DocumentOpening help = view_.OpenDocument(HelpPage(view_.GetLanguage()));
   if (help.opened) return;
   if (!help.exists) {
     view_.ShowMessage("Страница помощи не найдена: " + help.where);
@@ -241,6 +243,16 @@ void DemoWindow::NAlgorithmClick() {
 
 void DemoWindow::NTwinsClick() {
   SwitchLearnerChoice(LearnerChoice::Twins);
+}
+
+// The language is the program's: the host shows every window's texts in it at once, and the
+// marks of the language items follow it.
+void DemoWindow::NLangRuClick() {
+  view_.SetLanguage(Language::Russian);
+}
+
+void DemoWindow::NLangEnClick() {
+  view_.SetLanguage(Language::English);
 }
 
 void DemoWindow::SwitchLearnerChoice(LearnerChoice choice) {

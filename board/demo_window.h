@@ -18,7 +18,10 @@
 #include "board/self_mode.h"
 #include "board/window.h"
 
-inline constexpr std::string_view kHelpPage = "Help/helpsort.html";
+// The help page in the language the program shows.
+constexpr std::string_view HelpPage(Language language) {
+  return language == Language::English ? "Help/helpsort.en.html" : "Help/helpsort.html";
+}
 
 // Everything a step can change in a demonstration window: the look of every control, the
 // board's values and the window's own parts (its step machine, and whatever else it keeps).
@@ -105,6 +108,8 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   void NLessonClick();
   // "Сохранить журнал..."
   void NJournalClick();
+  void NLangRuClick();
+  void NLangEnClick();
   // "Да", "Нет"
   void BYesClick();
   void BNoClick();

@@ -35,6 +35,10 @@ std::vector<LayoutRow> DemoMenuRows(bool withChangeN) {
       {.name = "NLearnerLesson", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
       {.name = "NLesson", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Открыть урок..."},
       {.name = "NJournal", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Сохранить журнал..."},
+      {.name = "NLearnerLanguage", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "-"},
+      {.name = "NLanguage", .kind = ControlKind::MenuItem, .parent = "NLearner", .caption = "Язык / Language"},
+      {.name = "NLangRu", .kind = ControlKind::MenuItem, .parent = "NLanguage", .caption = "Русский", .mark = MenuMark::Radio, .checked = true},
+      {.name = "NLangEn", .kind = ControlKind::MenuItem, .parent = "NLanguage", .caption = "English", .mark = MenuMark::Radio},
   };
   // clang-format on
   rows.insert(rows.end(), learner.begin(), learner.end());

@@ -117,6 +117,10 @@ struct LayoutRow {
   bool checked = false;                // menu items with a mark, radio buttons
   std::string_view shortcut;           // menu items: a key sequence such as "Ctrl+Z"
   ButtonRole role = ButtonRole::None;  // buttons
+  // What a screen reader calls a control that has no caption to say (an edit field, a panel, a
+  // picture); a control with a caption is called by it.
+  std::string_view accessibleName;
+  bool live = false;  // its caption's changes are announced (the comment line, the banner)
 };
 
 // Keeps a generated name or caption for the program's life and returns a view of it: layout

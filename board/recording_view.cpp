@@ -61,6 +61,10 @@ void RecordingView::Restore(const ControlRecords& state) {
     if (wanted.color != current.color) SetFontColor(c, wanted.color);
     if (wanted.checked != current.checked) SetChecked(c, wanted.checked);
     if (wanted.clickable != current.clickable) SetClickable(c, wanted.clickable);
+    if (wanted.accessibleName != current.accessibleName ||
+        wanted.accessibleDescription != current.accessibleDescription) {
+      SetAccessibleName(c, wanted.accessibleName, wanted.accessibleDescription);
+    }
   });
   each([&](const Control& c, const ControlRecord& wanted, const ControlRecord& current) {
     if (wanted.picture == current.picture) return;
@@ -162,6 +166,27 @@ void RecordingView::SetLearnerChoice(LearnerChoice choice, bool on) {
 
 bool RecordingView::GetLearnerChoice(LearnerChoice choice) const {
   return toolkit_.GetLearnerChoice(choice);
+}
+
+void RecordingView::SetLanguage(Language language) {
+  toolkit_.SetLanguage(language);
+}
+
+Language RecordingView::GetLanguage() const {
+  return toolkit_.GetLanguage();
+}
+
+void RecordingView::SetAccessibleName(const Control& control, std::string_view name,
+                                      std::string_view description) {
+  toolkit_.SetAccessibleName(control, name, description);
+  if (ControlRecord* entry = Entry(control)) {
+    entry->accessibleName = name;
+    entry->accessibleDescription = description;
+  }
+}
+
+void RecordingView::Announce(WindowId window, std::string_view text) {
+  toolkit_.Announce(window, text);
 }
 
 void RecordingView::ExtendWindowFor(const Control& panel, bool on) {

@@ -46,6 +46,11 @@ class RecordingView final : public BoardView {
   TimerPace GetTimerPace() const override;
   void SetLearnerChoice(LearnerChoice choice, bool on) override;
   bool GetLearnerChoice(LearnerChoice choice) const override;
+  void SetLanguage(Language language) override;
+  Language GetLanguage() const override;
+  void SetAccessibleName(const Control& control, std::string_view name,
+                         std::string_view description = {}) override;
+  void Announce(WindowId window, std::string_view text) override;
   void ExtendWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;

@@ -14,6 +14,7 @@
 #include "board/window_host.h"
 #include "hostcore/host_display.h"
 #include "hostcore/random_source.h"
+#include "language/language.h"
 
 // What every host of the program's windows decides, written once: one record per control, the
 // input gate (which click, key, pointer move, menu command, close box and tick reaches which
@@ -35,6 +36,8 @@ class HostCore : public WindowHost {
     // Keeps the text of every box for Messages() until taken (scenarios and tests read them);
     // a toolkit host that shows its boxes keeps none.
     bool keepMessages = true;
+    // The language the program shows its texts in at start (remembered, or the system's).
+    Language language = Language::Russian;
   };
 
   HostCore();
@@ -75,6 +78,12 @@ class HostCore : public WindowHost {
   // The display remembers it.
   void SetLearnerChoice(LearnerChoice choice, bool on) override;
   bool GetLearnerChoice(LearnerChoice choice) const override { return choices_.contains(choice); }
+  // Every window's texts are shown anew in the language; the display remembers it.
+  void SetLanguage(Language language) override;
+  Language GetLanguage() const override { return language_; }
+  void SetAccessibleName(const Control& control, std::string_view name,
+                         std::string_view description = {}) override;
+  void Announce(WindowId window, std::string_view text) override;
   void ExtendWindowFor(const Control& panel, bool on) override;
   void SetChecked(const Control& menuItem, bool on) override;
   void ShowWindow(WindowId window) override;
@@ -158,6 +167,19 @@ class HostCore : public WindowHost {
   // The next file dialog answers with this path (nothing: the learner cancels it).
   void ScriptFileChoice(std::optional<std::string> path);
 
+  // What a host shows of a text the logic wrote: its translation into the chosen language.
+  std::string Shown(std::string_view text) const;
+  // What a host shows as a control's caption: an edit field's text is the learner's and stays as
+  // typed; every other caption is shown translated.
+  std::string ShownCaption(const ControlRecord& record) const;
+  // What a screen reader says of a control, translated: the name the logic gave it, or else its
+  // caption without the accelerator's "&" (a window: its title); and its description.
+  std::string AccessibleNameOf(const ControlRecord& record) const;
+  std::string AccessibleDescriptionOf(const ControlRecord& record) const;
+  // The last text announced in the window (translated), and how many were announced so far.
+  const std::string& LastAnnouncement(WindowId window) const;
+  int AnnouncementCount(WindowId window) const;
+
   // The records.
   bool IsRealized(WindowId window) const { return windows_.contains(window); }
   // Null when the window was never realized.
@@ -210,6 +232,8 @@ class HostCore : public WindowHost {
     std::map<std::string, std::size_t, std::less<>> byName;
     // The panels outside the layout's area that the window's client area holds now.
     std::set<std::string> extendedFor;
+    std::string announced;  // the last announcement, as shown
+    int announcements = 0;
   };
 
   // Once no handler runs: a shown window whose focused control no longer takes input (or, a
@@ -261,4 +285,5 @@ class HostCore : public WindowHost {
   bool ended_ = false;
   TimerPace pace_ = TimerPace::Normal;
   std::set<LearnerChoice> choices_;
+  Language language_ = Language::Russian;
 };

@@ -33,7 +33,8 @@ class HostDisplay {
     Color,
     Checked,
     Size,
-    Clickable
+    Clickable,
+    AccessibleName  // the name or the description a screen reader says
   };
 
   virtual ~HostDisplay() = default;
@@ -76,6 +77,11 @@ class HostDisplay {
   virtual void PaceChosen(TimerPace) {}
   // A program-wide choice was switched: a host remembers it for the next run.
   virtual void LearnerChoiceMade(LearnerChoice, bool /*on*/) {}
+  // The language was chosen: a host remembers it for the next run and translates what it draws of
+  // its own. The core then reports every text of every window as changed.
+  virtual void LanguageChosen(Language) {}
+  // A screen reader is to hear the text (already translated) without the focus moving.
+  virtual void Announced(WindowId, std::string_view /*text*/) {}
   // The main menu window closed: the program ends.
   virtual void ProgramEnded() {}
 };

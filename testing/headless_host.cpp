@@ -23,7 +23,12 @@ void HeadlessHost::ReadPicture(const Control&, std::string_view path) {
 std::optional<ControlRecord> HeadlessHost::Observe(WindowId window, std::string_view name) {
   const ControlRecord* record = Find(window, name);
   if (record == nullptr) return std::nullopt;
-  return *record;
+  // As a drawing host shows it: the texts in the chosen language.
+  ControlRecord shown = *record;
+  shown.caption = ShownCaption(*record);
+  shown.accessibleName = AccessibleNameOf(*record);
+  shown.accessibleDescription = AccessibleDescriptionOf(*record);
+  return shown;
 }
 
 void HeadlessHost::FailDocument(std::string path, bool present) {

@@ -49,6 +49,10 @@ std::string Observed(Check check, const ControlRecord& state) {
   switch (check) {
     case Check::Caption:
       return "caption " + QuoteText(state.caption);
+    case Check::AccessibleName:
+      return "name " + QuoteText(state.accessibleName);
+    case Check::AccessibleDescription:
+      return "description " + QuoteText(state.accessibleDescription);
     case Check::Enabled:
     case Check::Disabled:
       return state.enabled ? "enabled" : "disabled";
@@ -79,6 +83,10 @@ bool Holds(const ScenarioCommand& command, const ControlRecord& state) {
   switch (command.check) {
     case Check::Caption:
       return state.caption == command.text;
+    case Check::AccessibleName:
+      return state.accessibleName == command.text;
+    case Check::AccessibleDescription:
+      return state.accessibleDescription == command.text;
     case Check::Enabled:
       return state.enabled;
     case Check::Disabled:
@@ -113,6 +121,8 @@ bool Holds(const ScenarioCommand& command, const ControlRecord& state) {
 bool IsControlCheck(Check check) {
   switch (check) {
     case Check::Caption:
+    case Check::AccessibleName:
+    case Check::AccessibleDescription:
     case Check::Enabled:
     case Check::Disabled:
     case Check::Visible:
@@ -190,6 +200,12 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       Target(command.window, command.name, ControlKind::Panel);
       const int line = AlgorithmLineAtMarkerTop(Target(command.window, "LAlgorithmMarker").top);
       if (line != command.number) throw ScenarioError(expected, "line " + std::to_string(line));
+      return;
+    }
+    case Check::Announced: {
+      RequireWindow(command.window);
+      const std::string heard = host_->LastAnnouncement(command.window);
+      if (heard != command.text) throw ScenarioError(expected, "announced " + QuoteText(heard));
       return;
     }
     case Check::Focus: {

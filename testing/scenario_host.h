@@ -70,6 +70,11 @@ class ScenarioHost {
   virtual std::optional<std::string> PendingMessage() = 0;
   virtual std::optional<std::string> TakeMessage() = 0;
   virtual std::vector<std::string> Opened() const = 0;
+  // What a screen reader heard last from the window's live announcements.
+  virtual std::string LastAnnouncement(WindowId window) {
+    const auto* core = dynamic_cast<const HostCore*>(&Host());
+    return core != nullptr ? core->LastAnnouncement(window) : std::string();
+  }
 
   // For a host whose modal dialog runs its own event loop inside the action that opened it (the
   // Qt host): the runner's way to go on with the following lines from inside that loop, until

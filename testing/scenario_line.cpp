@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "language/language.h"
+
 namespace {
 
 bool IsBlank(char c) {
@@ -25,7 +27,7 @@ std::string JoinTokens(const std::vector<Token>& tokens, std::size_t from) {
 constexpr std::string_view kCommands =
     "a command (start, values, failpicture, choosefile, click, hover, menu, close, type, paste, "
     "key, tick, "
-    "settle, expect)";
+    "settle, language, expect)";
 
 // Reads a line's tokens left to right, raising ScenarioError at the first one out of place.
 class TokenReader {
@@ -114,6 +116,10 @@ void ParseControlCheck(TokenReader& in, ScenarioCommand& command) {
   if (property == "caption") {
     command.check = Check::Caption;
     command.text = in.Text("a quoted caption");
+  } else if (property == "name" || property == "description") {
+    // What a screen reader says of the control.
+    command.check = property == "name" ? Check::AccessibleName : Check::AccessibleDescription;
+    command.text = in.Text("a quoted text");
   } else if (property == "line") {
     // "expect W PanelAlgorithm line N": the highlighted line of the algorithm panel, 0 for none.
     command.check = Check::HighlightedLine;
@@ -200,6 +206,10 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
   } else if (name == "taborder") {
     command.check = Check::KeyboardOrder;
     while (in.Peek() != nullptr) command.names.push_back(in.Word("a control name"));
+  } else if (name == "announced" && in.Peek() != nullptr && in.Peek()->quoted) {
+    // "expect W announced "text"": what a screen reader heard last from the window.
+    command.check = Check::Announced;
+    command.text = in.Text("a quoted text");
   } else if (name == "focus") {
     // "expect W focus C", or "expect W focus none" when no control has it.
     command.check = Check::Focus;
@@ -254,6 +264,11 @@ void ParseAction(std::string_view verb, TokenReader& in, ScenarioCommand& comman
     } else {
       command.text = in.Text("a quoted file path or cancel");
     }
+  } else if (verb == "language") {
+    // The program's language from here on (also for a later start): "language en".
+    command.action = Action::Language;
+    command.name = in.Word("en or ru");
+    if (!LanguageNamed(command.name)) throw ScenarioError("en or ru", command.name);
   } else if (verb == "failpicture") {
     if (in.PeekWord("off")) {
       in.Word("off");

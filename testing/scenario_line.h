@@ -53,6 +53,7 @@ enum class Action {
   Tick,
   Settle,
   ChooseFile,
+  Language,
   Expect,
 };
 
@@ -85,6 +86,9 @@ enum class Check {
   HighlightedLine,
   FileLine,
   FileLines,
+  AccessibleName,
+  AccessibleDescription,
+  Announced,
 };
 
 // One command of a scenario file.

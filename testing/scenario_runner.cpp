@@ -116,6 +116,11 @@ bool RunScenario(std::istream& lines, std::string_view name, const ScenarioTarge
   });
   running = &session;
   runner.Run(session, {});
+  if (!session.SweepFindings().empty()) {
+    report << name << ": texts shown in Russian:\n";
+    for (const std::string& found : session.SweepFindings()) report << "  " << found << "\n";
+    return false;
+  }
   return !runner.Failed();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ class ScenarioProgram {
 struct ScenarioTarget {
   std::function<std::unique_ptr<ScenarioHost>()> makeHost;
   std::function<std::unique_ptr<ScenarioProgram>(ScenarioHost&)> makeProgram;
+  // A language sweep: every file runs in this language with its expectations left out (they are
+  // written for the program's own language; a message box is taken as its expectation would),
+  // and the run fails when any text shown, or said to a screen reader, still has a Cyrillic
+  // letter.
+  std::optional<Language> sweep;
 };
 
 // A program on the headless host.

@@ -18,6 +18,7 @@ std::string PicturePath(int value) {
 ScenarioSession::ScenarioSession(const ScenarioTarget& target,
                                  ScenarioHost::ContinueLines continueLines)
     : target_(target), continueLines_(std::move(continueLines)) {
+  if (target_.sweep) language_ = *target_.sweep;
   Restart();
 }
 
@@ -26,15 +27,82 @@ void ScenarioSession::Restart() {
   host_.reset();
   host_ = target_.makeHost();
   host_->SetContinuation(continueLines_);
+  if (language_ != Language::Russian) host_->Host().SetLanguage(language_);
   program_ = target_.makeProgram(*host_);
 }
 
 void ScenarioSession::Execute(const ScenarioCommand& command) {
+  if (target_.sweep) {
+    Sweep(command);
+    return;
+  }
   if (command.action == Action::Expect) {
     Expect(command);
   } else {
     Act(command);
   }
+}
+
+void ScenarioSession::Sweep(const ScenarioCommand& command) {
+  if (command.action == Action::Language) return;  // the sweep's language holds
+  if (command.action != Action::Expect) {
+    Act(command);
+  } else if (command.check == Check::Message || command.check == Check::AnyMessage) {
+    if (const std::optional<std::string> box = host_->TakeMessage()) Found("message box", *box);
+  }
+  LookAtShownTexts();
+}
+
+namespace {
+
+// Whether the UTF-8 text has a letter of the Cyrillic block (U+0400..U+04FF).
+bool HasCyrillic(std::string_view text) {
+  for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) return true;
+  }
+  return false;
+}
+
+// Every window of the program.
+constexpr WindowId kAllWindows[] = {
+#define SORT_WINDOW_ID(name, ...) WindowId::name,
+    SORT_PROGRAM_WINDOWS(SORT_WINDOW_ID)
+#undef SORT_WINDOW_ID
+};
+
+}  // namespace
+
+void ScenarioSession::Found(std::string where, const std::string& text) {
+  if (!HasCyrillic(text)) return;
+  where += ": " + text;
+  if (found_.insert(where).second) findings_.push_back(std::move(where));
+}
+
+// Every control of every shown window, as the host shows it. An edit field holds what the learner
+// typed and a lesson's title is its file's own: neither is the program's text.
+void ScenarioSession::LookAtShownTexts() {
+  if (!started_ || host_->Ended()) return;
+  for (WindowId window : kAllWindows) {
+    if (!host_->IsRealized(window) || !host_->IsShown(window)) continue;
+    const Window* shown = host_->WindowOf(window);
+    const std::string windowName(WindowName(window));
+    std::vector<std::string> names{windowName};
+    for (const LayoutRow& row : shown->Layout().controls) names.emplace_back(row.name);
+    for (const std::string& name : names) {
+      const std::optional<ControlRecord> state = host_->Observe(window, name);
+      if (!state || !state->visible || state->kind == ControlKind::Timer) continue;
+      if (state->kind == ControlKind::Edit || (window == WindowId::TLesson && name == "LTitle"))
+        continue;
+      const std::string where = windowName + " " + name;
+      Found(where, state->caption);
+      if (state->accessibleName != state->caption) Found(where + " (name)", state->accessibleName);
+      Found(where + " (description)", state->accessibleDescription);
+    }
+    Found(windowName + " (announced)", host_->LastAnnouncement(window));
+  }
+  if (const std::optional<std::string> box = host_->PendingMessage()) Found("message box", *box);
 }
 
 void ScenarioSession::RequireWindow(WindowId window) const {
@@ -128,6 +196,10 @@ void ScenarioSession::Act(const ScenarioCommand& command) {
     case Action::ChooseFile:
       host_->ScriptFileChoice(command.name == "cancel" ? std::nullopt
                                                        : std::optional<std::string>(command.text));
+      return;
+    case Action::Language:
+      language_ = *LanguageNamed(command.name);
+      host_->Host().SetLanguage(language_);
       return;
     case Action::Expect:
       Expect(command);

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "testing/scenario_host.h"
 #include "testing/scenario_line.h"
@@ -18,6 +20,9 @@ class ScenarioSession {
 
   // Applies one command; raises ScenarioError when it does not hold.
   void Execute(const ScenarioCommand& command);
+  // In a language sweep: the texts shown in a Cyrillic script so far, one line each
+  // ("TForm5 LComment: ..."), in the order first seen.
+  const std::vector<std::string>& SweepFindings() const { return findings_; }
 
  private:
   void Act(const ScenarioCommand& command);
@@ -32,6 +37,11 @@ class ScenarioSession {
   void RequireInputTarget(WindowId window, const std::string& name);
 
   void Restart();
+  // A sweep's part of a line: expectations are left out, boxes taken, and every text shown is
+  // looked at after the line.
+  void Sweep(const ScenarioCommand& command);
+  void LookAtShownTexts();
+  void Found(std::string where, const std::string& text);
 
   ScenarioTarget target_;
   ScenarioHost::ContinueLines continueLines_;
@@ -39,4 +49,8 @@ class ScenarioSession {
   std::unique_ptr<ScenarioHost> host_;
   std::unique_ptr<ScenarioProgram> program_;
   bool started_ = false;
+  // Kept over a restart: a `language` line holds for the rest of the file.
+  Language language_ = Language::Russian;
+  std::vector<std::string> findings_;
+  std::set<std::string> found_;
 };

@@ -303,7 +303,7 @@ std::vector<std::string> QtScenarioHost::Opened() const {
 }
 
 int RunScenarioFilesOnQt(std::span<const std::string> paths, const QtProgramFactory& makeProgram,
-                         std::ostream& report) {
+                         std::ostream& report, std::optional<Language> sweep) {
   if (paths.empty()) return RunScenarioFiles(paths, ScenarioTarget{}, report);
   // Offscreen whatever display there is: the run shows nothing and needs no display.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -332,7 +332,8 @@ int RunScenarioFilesOnQt(std::span<const std::string> paths, const QtProgramFact
     QtWorkFolder folder(std::filesystem::current_path());
     const ScenarioTarget target{
         .makeHost = [&folder] { return std::make_unique<QtScenarioHost>(folder); },
-        .makeProgram = [&](ScenarioHost& host) { return makeProgram(host.Host()); }};
+        .makeProgram = [&](ScenarioHost& host) { return makeProgram(host.Host()); },
+        .sweep = sweep};
     return RunScenarioFiles(files, target, report);
   } catch (const std::exception& error) {
     report << "scenario --qt: " << error.what() << "\n";

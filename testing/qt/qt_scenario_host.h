@@ -88,4 +88,4 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
 // RunScenarioFiles does.
 using QtProgramFactory = std::function<std::unique_ptr<ScenarioProgram>(WindowHost&)>;
 int RunScenarioFilesOnQt(std::span<const std::string> paths, const QtProgramFactory& makeProgram,
-                         std::ostream& report);
+                         std::ostream& report, std::optional<Language> sweep = std::nullopt);

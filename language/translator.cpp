@@ -1,0 +1,134 @@
+#include "language/translator.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsPlaceholderAt(std::string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9';
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+}  // namespace
+
+Translator::Translator(const std::vector<CatalogueEntry>& entries) {
+  for (const CatalogueEntry& entry : entries) {
+    Pattern pattern{.translation = entry.translation, .line = entry.line};
+    std::string literal;
+    unsigned used = 0;
+    for (std::size_t i = 0; i < entry.source.size(); ++i) {
+      if (!IsPlaceholderAt(entry.source, i)) {
+        literal += entry.source[i];
+        continue;
+      }
+      if (!literal.empty()) pattern.pieces.push_back({.literal = std::move(literal)});
+      literal.clear();
+      const int number = entry.source[i + 1] - '0';
+      used |= 1u << number;
+      pattern.pieces.push_back({.placeholder = number});
+      ++i;
+    }
+    if (!literal.empty()) pattern.pieces.push_back({.literal = std::move(literal)});
+    if (used == 0) {
+      exact_.emplace(entry.source, entry.translation);
+      continue;
+    }
+    for (const Piece& piece : pattern.pieces) pattern.fixed += piece.literal.size();
+    if (pattern.fixed == 0) {
+      throw CatalogueError("line " + std::to_string(entry.line) +
+                           ": an entry of placeholders only would match every text");
+    }
+    for (std::size_t i = 0; i < entry.translation.size(); ++i) {
+      if (IsPlaceholderAt(entry.translation, i) &&
+          (used & (1u << (entry.translation[i + 1] - '0'))) == 0) {
+        throw CatalogueError("line " + std::to_string(entry.line) +
+                             ": the translation names a placeholder the text does not have");
+      }
+    }
+    patterns_.push_back(std::move(pattern));
+  }
+  // The most specific patterns first; among equals, the catalogue's order.
+  std::stable_sort(patterns_.begin(), patterns_.end(),
+                   [](const Pattern& a, const Pattern& b) { return a.fixed > b.fixed; });
+}
+
+bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_t piece,
+                       std::size_t at, std::vector<std::string_view>& captures) const {
+  if (piece == pattern.pieces.size()) return at == text.size();
+  const Piece& current = pattern.pieces[piece];
+  if (!current.literal.empty()) {
+    if (text.substr(at, current.literal.size()) != current.literal) return false;
+    return Match(pattern, text, piece + 1, at + current.literal.size(), captures);
+  }
+  const auto slot = static_cast<std::size_t>(current.placeholder);
+  // A placeholder at the end takes the rest.
+  if (piece + 1 == pattern.pieces.size()) {
+    if (at >= text.size()) return false;
+    captures[slot] = text.substr(at);
+    return true;
+  }
+  // Otherwise it ends where the next fixed piece (if any follows at once) is found, shortest
+  // first.
+  const Piece& next = pattern.pieces[piece + 1];
+  for (std::size_t end = at + 1; end <= text.size(); ++end) {
+    if (!next.literal.empty()) {
+      end = text.find(next.literal, end);
+      if (end == std::string_view::npos) return false;
+    }
+    captures[slot] = text.substr(at, end - at);
+    if (Match(pattern, text, piece + 1, end, captures)) return true;
+  }
+  return false;
+}
+
+std::string Translator::Core(std::string_view text, bool& known) const {
+  known = true;
+  if (auto it = exact_.find(std::string(text)); it != exact_.end()) return it->second;
+  std::vector<std::string_view> captures(10);
+  for (const Pattern& pattern : patterns_) {
+    if (pattern.fixed >= text.size() + 1) continue;
+    if (!Match(pattern, text, 0, 0, captures)) continue;
+    std::string result;
+    const std::string& out = pattern.translation;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      if (IsPlaceholderAt(out, i)) {
+        result += Translate(captures[static_cast<std::size_t>(out[i + 1] - '0')]);
+        ++i;
+      } else {
+        result += out[i];
+      }
+    }
+    return result;
+  }
+  known = false;
+  return std::string(text);
+}
+
+std::string Translator::Translate(std::string_view text) const {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlank(text[last - 1])) --last;
+  if (first == last) return std::string(text);
+  bool known = false;
+  return std::string(text.substr(0, first)) + Core(text.substr(first, last - first), known) +
+         std::string(text.substr(last));
+}
+
+bool Translator::Knows(std::string_view text) const {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlank(text[last - 1])) --last;
+  bool known = false;
+  Core(text.substr(first, last - first), known);
+  return known;
+}
+
+const Translator& EnglishCatalogue() {
+  static const Translator catalogue(ReadPoCatalogue(EnglishCatalogueText()));
+  return catalogue;
+}
