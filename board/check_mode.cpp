@@ -94,8 +94,8 @@ std::vector<LayoutRow> CheckPanelRows(int top, int width) {
   // clang-format off
   return {
       {.name = "PanelCheck", .kind = ControlKind::Panel, .left = 0, .top = top, .width = width, .height = kCheckPanelHeight, .visible = false, .border = Border::Single},
-      {.name = "LQuestion", .parent = "PanelCheck", .caption = "", .left = 10, .top = 6, .width = width - 220, .height = 26, .font = kTimes19},
-      {.name = "LScore", .parent = "PanelCheck", .caption = "Верно: 0 из 0", .left = width - 200, .top = 6, .width = 190, .height = 26, .font = kTimes19},
+      {.name = "LQuestion", .parent = "PanelCheck", .caption = "", .left = 10, .top = 6, .width = width - 220, .height = 26, .font = kTimes19, .live = true},
+      {.name = "LScore", .parent = "PanelCheck", .caption = "Верно: 0 из 0", .left = width - 200, .top = 6, .width = 190, .height = 26, .font = kTimes19, .live = true},
       {.name = "BYes", .kind = ControlKind::Button, .parent = "PanelCheck", .caption = "Да", .left = 10, .top = 36, .width = 100, .height = 32, .font = kComic19, .visible = false, .tabOrder = 10},
       {.name = "BNo", .kind = ControlKind::Button, .parent = "PanelCheck", .caption = "Нет", .left = 120, .top = 36, .width = 100, .height = 32, .font = kComic19, .visible = false, .tabOrder = 11},
   };

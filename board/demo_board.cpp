@@ -41,6 +41,8 @@ void DemoBoard::Create() {
   state_.exchangeCount = 0;
   if (const std::optional<std::string_view> label = IndexLabelName())
     indexCaptionAtCreation_ = view_.GetCaption(Named(*label));
+  NameCounters();
+  for (std::string_view marker : MarkerNames()) NameMarker(marker, std::nullopt);
 }
 
 std::optional<std::string_view> DemoBoard::IndexLabelName() const {
@@ -77,6 +79,45 @@ void DemoBoard::RefreshTiles() {
   }
 }
 
+std::vector<std::string> DemoBoard::NameTiles(std::span<const ElementInRow> row) {
+  // Before the first row a tile has only its layout's name, its position.
+  if (!rowSet_) return {};
+  const int count = std::min(static_cast<int>(row.size()), params_.tileCount);
+  tileNames_.resize(static_cast<std::size_t>(params_.tileCount));
+  std::vector<std::string> changed;
+  const bool letters = view_.GetLearnerChoice(LearnerChoice::Twins);
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t at = static_cast<std::size_t>(k);
+    const ElementInRow& shown = row[at - 1];
+    std::string name = "A[" + std::to_string(k) + "] = " + std::to_string(shown.value);
+    if (letters) name += TwinLetterText(state_.letter[static_cast<std::size_t>(shown.element)]);
+    view_.SetAccessibleName(tiles[k], name);
+    if (tileNames_[at - 1] != name) changed.push_back(name);
+    tileNames_[at - 1] = std::move(name);
+  }
+  return changed;
+}
+
+void DemoBoard::NameCounters() {
+  view_.SetAccessibleName(Named("LSrav"), view_.GetCaption(Named("LSrav1")) + ": " +
+                                              std::to_string(state_.comparisonCount));
+  if (params_.hasExchangeCounter) {
+    view_.SetAccessibleName(Named("LPeres"), view_.GetCaption(Named("LPeres1")) + ": " +
+                                                 std::to_string(state_.exchangeCount));
+  }
+}
+
+// The markers by what they show: the red and the grey "^" under two elements, the braces around
+// the range in play.
+void DemoBoard::NameMarker(std::string_view name, std::optional<int> index) {
+  std::string said = name == "LabelKrug"    ? "Красный указатель"
+                     : name == "LabelKrugK" ? "Серый указатель"
+                     : name == "LLeft"      ? "Начало диапазона"
+                                            : "Конец диапазона";
+  if (index) said += ": A[" + std::to_string(*index) + "]";
+  view_.SetAccessibleName(Named(name), said);
+}
+
 void DemoBoard::PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place,
                             int index) {
   // Marker indices are 8-bit unsigned values: one past the end and 0 use the same formula.
@@ -85,6 +126,7 @@ void DemoBoard::PlaceMarker(std::string_view name, std::string_view caption, Mar
   view_.SetCaption(marker, caption);
   view_.SetTop(marker, place.top);
   view_.SetLeft(marker, 50 * slot + place.offset);
+  NameMarker(name, slot);
 }
 
 void DemoBoard::PlaceLabelKrug(int a) {
@@ -124,14 +166,20 @@ void DemoBoard::ShowInImageMin(int value, int k) {
 void DemoBoard::CountComparison() {
   ++state_.comparisonCount;
   view_.SetCaption(Named("LSrav"), std::to_string(state_.comparisonCount));
+  NameCounters();
 }
 
 void DemoBoard::CountExchange() {
   ++state_.exchangeCount;
   view_.SetCaption(Named("LPeres"), std::to_string(state_.exchangeCount));
+  NameCounters();
 }
 
 void DemoBoard::SetComment(std::string_view text) {
+  if (capturedComment_ != nullptr) {
+    *capturedComment_ = text;
+    return;
+  }
   view_.SetCaption(Named("LComment"), text);
 }
 
@@ -238,7 +286,10 @@ void DemoBoard::PutTileInSlot(int k) {
 
 void DemoBoard::ShowBanner(bool on) {
   if (on) algorithm.Step(0);
-  view_.SetVisible(Named("LRezultVibor"), on);
+  const Control banner = Named("LRezultVibor");
+  view_.SetVisible(banner, on);
+  // The banner's text never changes: a screen reader hears it when it appears.
+  if (on) view_.Announce(window_, view_.GetCaption(banner));
 }
 
 void DemoBoard::TakeCount(std::int32_t count, std::string_view typed) {
@@ -314,13 +365,18 @@ void DemoBoard::StartRow(const std::function<void()>& startStepMachine,
   view_.SetCaption(Named("LSrav"), params_.countersAfterNewArray);
   if (params_.hasExchangeCounter) view_.SetCaption(Named("LPeres"), params_.countersAfterNewArray);
   if (labelN) view_.SetCaption(Named("LabelN"), *labelN);
+  NameCounters();
   // Pictures last: a picture that cannot be loaded still leaves the window ready to start.
   RefreshTiles();
+  rowSet_ = true;
 }
 
 void DemoBoard::ClearLeftovers() {
   SetComment(params_.commentInLayout);
-  for (std::string_view marker : MarkerNames()) view_.SetCaption(Named(marker), "");
+  for (std::string_view marker : MarkerNames()) {
+    view_.SetCaption(Named(marker), "");
+    NameMarker(marker, std::nullopt);
+  }
   if (params_.minCaption == MinCaption::None) return;
   view_.ClearPicture(Named("ImageMin"));
   if (const std::optional<std::string_view> label = IndexLabelName())

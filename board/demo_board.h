@@ -129,6 +129,9 @@ class DemoBoard {
   void CountComparison();
   void CountExchange();
   void SetComment(std::string_view text);
+  // While a text is given, SetComment writes there instead of the comment line: the hint a step
+  // button's pointer handler would show is read without showing it.
+  void CaptureComment(std::string* into) { capturedComment_ = into; }
   // Where the letter of a tile whose Top is `tileTop` stands.
   int TwinLetterTop(int tileTop) const;
   // Moves a tile by (dx, dy) pixels from where it stands, its letter with it.
@@ -165,6 +168,17 @@ class DemoBoard {
 
  private:
   void PlaceMarker(std::string_view name, std::string_view caption, MarkerPlace place, int index);
+  // What a screen reader says of the tiles, markers and counters. NameTiles returns the names
+  // that changed since it last ran: a move's result, said once its tiles have landed.
+  void NameCounters();
+  void NameMarker(std::string_view name, std::optional<int> index);
+
+ public:
+  // The tiles' names from the row as the learner sees it; the names that changed since the last
+  // call, in the row's order.
+  std::vector<std::string> NameTiles(std::span<const ElementInRow> row);
+
+ private:
   void DrawValues();
   // The label that names the index of the element in the box, if the window writes one.
   std::optional<std::string_view> IndexLabelName() const;
@@ -186,6 +200,9 @@ class DemoBoard {
   bool labelShowsOwnRow_ = false;
   // The caption of the box's index label (LabelMax or LabelMid) as the window was created.
   std::string indexCaptionAtCreation_;
+  std::string* capturedComment_ = nullptr;
+  std::vector<std::string> tileNames_;  // as NameTiles gave them last, tile k at k - 1
+  bool rowSet_ = false;
 
   WindowId window_;
   BoardView& view_;

@@ -102,11 +102,36 @@ bool DemoWindow::Handle(EventKind kind, std::string_view source, int key) {
     check_.ShowBannerScore(BannerShown());
     ReportExercise();
     UpdateStepBack();
+    UpdateAccessibleNames(kind == EventKind::Tick);
     return handled;
   } catch (...) {
     // A step that failed half-way (a picture that cannot be loaded) can still be taken back.
     UpdateStepBack();
     throw;
+  }
+}
+
+// What a screen reader says follows the step: the tiles' values, and as each step button's
+// description the hint its pointer handler would show in the comment line now.
+void DemoWindow::UpdateAccessibleNames(bool tick) {
+  // A travelling tile keeps its name until it has landed; then a screen reader hears where the
+  // move put the tiles, once.
+  if (!AnyTimerRuns()) {
+    std::string landed;
+    for (const std::string& name : board_.NameTiles(RowOnScreen()))
+      landed += (landed.empty() ? "" : ", ") + name;
+    if (tick && !landed.empty()) view_.Announce(id_, landed);
+  }
+  for (const StepButton& button : board_.params().stepButtons) {
+    std::string hint;
+    board_.CaptureComment(&hint);
+    try {
+      HandleMethod(EventKind::MouseMove, button.name, 0);
+    } catch (...) {
+      hint.clear();
+    }
+    board_.CaptureComment(nullptr);
+    view_.SetAccessibleName(Ctl(button.name), "", hint);
   }
 }
 

@@ -54,7 +54,8 @@ std::vector<LayoutRow> TileRows(const BoardParams& params) {
                     .left = 50 * k + params.slotOffset,
                     .top = params.slotTop,
                     .width = 50,
-                    .height = 50});
+                    .height = 50,
+                    .accessibleName = KeptText("A[" + std::to_string(k) + "]")});
   }
   return rows;
 }

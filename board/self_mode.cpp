@@ -101,9 +101,9 @@ std::vector<LayoutRow> SelfPanelRows(int top, int width) {
   // clang-format off
   return {
       {.name = "PanelSelf", .kind = ControlKind::Panel, .left = 0, .top = top, .width = width, .height = kCheckPanelHeight, .visible = false, .border = Border::Single},
-      {.name = "LTask", .parent = "PanelSelf", .caption = "", .left = 10, .top = 8, .width = width - 230, .height = 26, .font = kTimes17Regular},
-      {.name = "LSelfScore", .parent = "PanelSelf", .caption = "Верных ходов: 0 из 0", .left = width - 215, .top = 8, .width = 205, .height = 26, .font = kTimes19},
-      {.name = "LVerdict", .parent = "PanelSelf", .caption = "", .left = 10, .top = 42, .width = width - 20, .height = 26, .font = kTimes17Regular},
+      {.name = "LTask", .parent = "PanelSelf", .caption = "", .left = 10, .top = 8, .width = width - 230, .height = 26, .font = kTimes17Regular, .live = true},
+      {.name = "LSelfScore", .parent = "PanelSelf", .caption = "Верных ходов: 0 из 0", .left = width - 215, .top = 8, .width = 205, .height = 26, .font = kTimes19, .live = true},
+      {.name = "LVerdict", .parent = "PanelSelf", .caption = "", .left = 10, .top = 42, .width = width - 20, .height = 26, .font = kTimes17Regular, .live = true},
   };
   // clang-format on
 }

@@ -38,12 +38,12 @@ WindowLayout MakeLayout() {
       {.name = "LabelMax1", .parent = "PanelVibor1", .caption = "MIN", .left = 10, .top = 19, .width = 49, .height = 26, .font = kTimes24},
       {.name = "LabelMax", .parent = "PanelVibor1", .caption = "A[ i ]", .left = 70, .top = 19, .width = 52, .height = 26, .font = kTimes24, .autoSize = true},
       {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 142, .top = 7, .width = 50, .height = 50},
-      {.name = "LComment", .parent = "Panel1", .caption = "Комментарий", .left = 11, .top = 117, .width = 127, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "Комментарий", .left = 11, .top = 117, .width = 127, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 8, .top = 108, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 188, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 104, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 104, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 720, .top = 8, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 402, .width = 799, .height = 39, .border = Border::Single},
       {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},

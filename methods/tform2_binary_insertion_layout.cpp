@@ -34,7 +34,7 @@ WindowLayout MakeLayout() {
       {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 8, .top = 32, .width = 121, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Поиск места A[i]", .left = 144, .top = 32, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
       {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 360, .top = 32, .width = 137, .height = 49, .font = kComic16, .enabled = false, .tabOrder = 2},
-      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 113, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 113, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 552, .top = 16, .width = 169, .height = 97, .border = Border::Raised},
       {.name = "Label5", .parent = "PanelVibor1", .caption = "A[ k ] сравним", .left = 17, .top = 9, .width = 136, .height = 24, .font = kTimes21, .autoSize = true},
       {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 36, .top = 36, .width = 10, .height = 24, .font = kTimes21},
@@ -46,7 +46,7 @@ WindowLayout MakeLayout() {
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 112, .top = 54, .width = 22, .height = 86, .font = kBrace, .color = kRed},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 320, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 744, .top = 16, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 400, .width = 799, .height = 41, .border = Border::Single},
       {.name = "Label6", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},

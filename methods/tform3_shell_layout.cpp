@@ -58,7 +58,7 @@ WindowLayout MakeLayout() {
       {.name = "BB3", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Сравнение", .left = 336, .top = 32, .width = 145, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
       {.name = "BB4", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Перемещение", .left = 488, .top = 32, .width = 153, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 3},
       {.name = "LShag", .parent = "Panel1", .caption = "***", .left = 17, .top = 89, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
-      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 129, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 129, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 744, .top = 24, .width = 201, .height = 105, .border = Border::Raised},
       {.name = "Label5", .parent = "PanelVibor1", .caption = "", .left = 4, .top = 9, .width = 6, .height = 27, .font = kTimes24, .autoSize = true},
       {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 44, .top = 33, .width = 11, .height = 27, .font = kTimes24},
@@ -70,7 +70,7 @@ WindowLayout MakeLayout() {
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 60, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 224, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "Image20", .kind = ControlKind::Picture, .parent = "Panel1", .left = 932, .top = 340, .width = 50, .height = 50, .visible = false},
       {.name = "LParametrs", .parent = "Panel1", .caption = "", .left = 8, .top = 336, .width = 6, .height = 13, .visible = false, .autoSize = true},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 405, .width = 993, .height = 39, .border = Border::Single},

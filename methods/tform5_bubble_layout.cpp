@@ -33,14 +33,14 @@ WindowLayout MakeLayout() {
       {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 19, .top = 35, .width = 137, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPoisk", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Сравнение", .left = 179, .top = 35, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
       {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Замена эл-тов", .left = 347, .top = 35, .width = 137, .height = 49, .font = kComic16, .enabled = false, .tabOrder = 2},
-      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 97, .width = 33, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 17, .top = 97, .width = 33, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 0, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 763, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 718, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 665, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 105, .top = 313, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 105, .top = 313, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 713, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .left = 1, .top = 434, .width = 799, .height = 41, .border = Border::Single},
       {.name = "Label4", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},

@@ -37,14 +37,14 @@ WindowLayout MakeLayout() {
       {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 36, .top = 36, .width = 10, .height = 24, .font = kTimes21},
       {.name = "LabelMid", .parent = "PanelVibor1", .caption = "A[ i ] =", .left = 16, .top = 58, .width = 61, .height = 24, .font = kTimes21, .autoSize = true},
       {.name = "ImageMin", .kind = ControlKind::Picture, .parent = "PanelVibor1", .left = 91, .top = 43, .width = 50, .height = 50},
-      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 19, .top = 117, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 19, .top = 117, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "LLeft", .parent = "Panel1", .caption = "", .left = 7, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
       {.name = "LRight", .parent = "Panel1", .caption = "", .left = 57, .top = 195, .width = 22, .height = 86, .font = kBrace, .color = kRed},
       {.name = "LabelKrug", .parent = "Panel1", .caption = "", .left = 10, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kRed},
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 10, .top = 250, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 304, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 713, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 0, .top = 396, .width = 799, .height = 41, .border = Border::Single},
       {.name = "Label6", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},

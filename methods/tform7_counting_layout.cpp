@@ -78,7 +78,7 @@ WindowLayout MakeLayout() {
       {.name = "BBegin", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Начало..", .left = 16, .top = 40, .width = 121, .height = 49, .font = kComic21, .enabled = false, .tabOrder = 0},
       {.name = "BPlace", .kind = ControlKind::Button, .parent = "Panel1", .caption = ">> Сравнение >>", .left = 152, .top = 40, .width = 201, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 1},
       {.name = "BZamena", .kind = ControlKind::Button, .parent = "Panel1", .caption = "Расстановка", .left = 368, .top = 40, .width = 137, .height = 49, .font = kComic19, .enabled = false, .tabOrder = 2},
-      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 18, .top = 116, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true},
+      {.name = "LComment", .parent = "Panel1", .caption = "***", .left = 18, .top = 116, .width = 30, .height = 27, .font = kComic19, .color = kGrey, .autoSize = true, .live = true},
       {.name = "PanelVibor1", .kind = ControlKind::Panel, .parent = "Panel1", .left = 580, .top = 16, .width = 149, .height = 89, .border = Border::Raised},
       {.name = "Label5", .parent = "PanelVibor1", .caption = "A[ k ] сравним", .left = 12, .top = 7, .width = 120, .height = 19, .font = Font{.face = "Georgia", .pixelSize = 16, .bold = true}, .autoSize = true},
       {.name = "Label4", .parent = "PanelVibor1", .caption = "c", .left = 31, .top = 27, .width = 10, .height = 22, .font = kTimes19},
@@ -88,7 +88,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelKrugK", .parent = "Panel1", .caption = "", .left = 16, .top = 212, .width = 28, .height = 116, .font = kMarker, .color = kGrey},
   };
   const std::vector<LayoutRow> tail = {
-      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false},
+      {.name = "LRezultVibor", .parent = "Panel1", .caption = "Сортировка выполнена!!!", .left = 112, .top = 284, .width = 581, .height = 67, .font = kComic48, .color = kRed, .visible = false, .live = true},
       {.name = "LFromN", .parent = "Panel1", .caption = "null", .left = 769, .top = 9, .width = 30, .height = 22, .visible = false},
       {.name = "Panel2", .kind = ControlKind::Panel, .parent = "Panel1", .left = 1, .top = 431, .width = 799, .height = 41, .border = Border::Single},
       {.name = "Label21", .parent = "Panel2", .caption = "Анализ эффективности", .left = 7, .top = 7, .width = 203, .height = 22, .font = kTimes19Underlined},
