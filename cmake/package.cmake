@@ -34,15 +34,20 @@ set(CPACK_PACKAGE_CONTACT "The sortdemo developers <developers@sortdemo.example.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching program for internal sorting methods")
 # The synopsis comes from the summary; this is the long description below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A desktop teaching program, in Russian, for learning internal sorting
-methods. The learner picks a method in the main menu and sorts a row of
-picture tiles one click at a time: every step is explained in a comment
-line, markers point at the elements in play, tiles travel in short
+    "A desktop teaching program, in Russian and English, for learning internal
+sorting methods. The learner picks a method in the main menu and sorts a
+row of picture tiles one click at a time: every step is explained in a
+comment line, markers point at the elements in play, tiles travel in short
 animations and counters show the comparisons and exchanges made so far.
 .
 Methods shown: counting, straight selection, bubble, straight insertion,
 binary insertion and Shell's method. A comparison window counts the
-comparisons and permutations of three methods on a large random array.")
+comparisons and permutations of three methods on a large random array.
+.
+The language is chosen in the learner's menu and, at the first start,
+follows the system's locale; the help page comes in both languages. Every
+control has a name for screen readers, and every window works from the
+keyboard alone.")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix with `cmake --install` and checks what a desktop gets:
-# the program, its chart module, its fifty tiles, help page and example lessons, the theme icons at
+# the program, its chart module, its fifty tiles, help pages and example lessons, the theme icons at
 # their sizes, and a desktop entry and AppStream metainfo that their validators accept.
 # Usage: install_test.sh BUILD_DIR
 set -u
@@ -32,6 +32,8 @@ done
 tiles=$(find "$data/Images" -type f | wc -l)
 [ "$tiles" -eq 50 ] || fail "share/sortdemo/Images holds $tiles files, not the 50 tiles"
 [ -s "$data/Help/helpsort.html" ] || fail "no help page share/sortdemo/Help/helpsort.html"
+cmp -s "$(dirname "${BASH_SOURCE[0]}")/../../assets/Help/helpsort.en.html" "$data/Help/helpsort.en.html" ||
+  fail "the English help page share/sortdemo/Help/helpsort.en.html is missing or not as shipped"
 # The example lessons, each as shipped, and nothing else in their folder.
 lessons_source="$(dirname "${BASH_SOURCE[0]}")/../../assets/Lessons"
 shipped=0
@@ -76,6 +78,7 @@ else
   grep -qx "Path=$data" "$desktop" || fail "the desktop entry does not start the program in $data"
   grep -qx "Icon=sortdemo" "$desktop" || fail "the desktop entry does not name the icon sortdemo"
   grep -qx "Name\[ru\]=Обучающая программа сортировок" "$desktop" || fail "the desktop entry has no Russian name"
+  grep -qx "Name\[en\]=Sorting methods step by step" "$desktop" || fail "the desktop entry has no English name"
 fi
 
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
@@ -130,4 +133,4 @@ if [ "$failures" -ne 0 ]; then
   echo "install: $failures problems" >&2
   exit 1
 fi
-echo "install: the program, its chart module, 50 tiles, the help page, $shipped lessons, 8 icons, a valid desktop entry and metainfo"
+echo "install: the program, its chart module, 50 tiles, the help pages, $shipped lessons, 8 icons, a valid desktop entry and metainfo"

@@ -39,6 +39,10 @@ echo "package: $(basename "$deb")"
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = education ] || fail "section is '$(field Section)', not education"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
+# Debian's descriptions are in English; the long one says that the program speaks English too.
+description=$(field Description)
+grep -q 'in Russian and English' <<<"$description" ||
+  fail "the description does not say the program is in Russian and English: $description"
 depends=$(field Depends)
 for package in libqt6widgets6 libjpeg62-turbo fonts-liberation2 fonts-urw-base35 fonts-dejavu-core \
   qt6-translations-l10n; do
@@ -68,6 +72,9 @@ data="$root/usr/share/sortdemo"
 [ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
 [ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
 [ -s "$data/Lessons/all_methods.urok" ] || fail "no example lessons usr/share/sortdemo/Lessons in the package"
+for page in helpsort.html helpsort.en.html; do
+  [ -s "$data/Help/$page" ] || fail "no help page usr/share/sortdemo/Help/$page in the package"
+done
 desktop="$root/usr/share/applications/org.sortdemo.sortdemo.desktop"
 grep -qx "Exec=/usr/bin/sortdemo %f" "$desktop" ||
   fail "the package's desktop entry does not start /usr/bin/sortdemo with the file it opens"
