@@ -142,6 +142,7 @@ class DemoWindow : private detail::RecordedViewHolder, public Window, public Cou
   virtual bool HandleMethod(EventKind kind, std::string_view source, int key) = 0;
   // After every event; `tick`: the event was a timer's tick, which may have landed a move.
   void UpdateAccessibleNames(bool tick);
+  JournalWording JournalWords() const;
   // Runs the menu command or close box the event stands for; false for any other event.
   bool HandleCommand(EventKind kind, std::string_view source);
   // The start values that a new array gives the window's own step machine.

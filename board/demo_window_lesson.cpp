@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "board/demo_window.h"
+#include "language/translator.h"
 
 std::string_view DemoWindow::ModeName() const {
   if (self_.On()) return kSelfModeName;
@@ -92,6 +93,12 @@ Journal DemoWindow::JournalToSave() const {
   return journal;
 }
 
+// The journal is written in the language the window shows.
+JournalWording DemoWindow::JournalWords() const {
+  if (view_.GetLanguage() == Language::Russian) return {};
+  return [](std::string_view text) { return EnglishCatalogue().Translate(text); };
+}
+
 void DemoWindow::NJournalClick() {
   if (journal_.Empty()) {
     view_.ShowMessage("Журнал пуст: сначала задайте массив.");
@@ -101,7 +108,7 @@ void DemoWindow::NJournalClick() {
                  {.title = "Сохранить журнал",
                   .suggestedName = "журнал.txt",
                   .filter = "Текст (*.txt)",
-                  .bytes = JournalText(JournalToSave(), view_.LocalDateTime())},
+                  .bytes = JournalText(JournalToSave(), view_.LocalDateTime(), JournalWords())},
                  [this](const SavedFile& saved) {
                    if (saved.error.empty()) return;
                    view_.ShowMessage("Журнал не сохранен в " + saved.where + ": " + saved.error +

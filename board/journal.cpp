@@ -18,19 +18,26 @@ void Journal::UseMode(std::string_view mode) {
   if (std::find(modes.begin(), modes.end(), mode) == modes.end()) modes.emplace_back(mode);
 }
 
-std::string JournalText(const Journal& journal, std::string_view dateTime) {
+std::string JournalText(const Journal& journal, std::string_view dateTime,
+                        const JournalWording& wording) {
+  auto word = [&](std::string_view text) { return wording ? wording(text) : std::string(text); };
   std::string modes;
-  for (const std::string& mode : journal.modes) modes += (modes.empty() ? "" : ", ") + mode;
-  std::string text = "Журнал: " + Cell(journal.method) + "\n";
-  text += "Массив: " + Cell(journal.firstRow) + "\n";
-  text += "Дата: " + Cell(dateTime) + "\n";
-  text += "Режим: " + (modes.empty() ? std::string(kWatchModeName) : modes) + "\n";
-  text += "№\tШаг\tКомментарий\tМассив\tСравнений\tЗамен\tОтвет\tОценка\n";
+  for (const std::string& mode : journal.modes) modes += (modes.empty() ? "" : ", ") + word(mode);
+  std::string text = word("Журнал") + ": " + Cell(word(journal.method)) + "\n";
+  text += word("Массив") + ": " + Cell(journal.firstRow) + "\n";
+  text += word("Дата") + ": " + Cell(dateTime) + "\n";
+  text += word("Режим") + ": " + (modes.empty() ? word(kWatchModeName) : modes) + "\n";
+  std::string header;
+  for (std::string_view column :
+       {"№", "Шаг", "Комментарий", "Массив", "Сравнений", "Замен", "Ответ", "Оценка"})
+    header += (header.empty() ? "" : "\t") + word(column);
+  text += header + "\n";
   int number = 0;
   for (const JournalLine& line : journal.lines) {
-    text += std::to_string(++number) + "\t" + Cell(line.step) + "\t" + Cell(line.comment) + "\t" +
-            Cell(line.row) + "\t" + Cell(line.comparisons) + "\t" + Cell(line.exchanges) + "\t" +
-            Cell(line.answer) + "\t" + Cell(line.verdict) + "\n";
+    text += std::to_string(++number) + "\t" + Cell(word(line.step)) + "\t" +
+            Cell(word(line.comment)) + "\t" + Cell(line.row) + "\t" + Cell(line.comparisons) +
+            "\t" + Cell(line.exchanges) + "\t" + Cell(word(line.answer)) + "\t" +
+            Cell(word(line.verdict)) + "\n";
   }
   return text;
 }

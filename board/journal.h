@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,14 @@ struct Journal {
   void UseMode(std::string_view mode);
 };
 
+// How a text of the journal is written: as the window showed it, in the program's language.
+using JournalWording = std::function<std::string(std::string_view)>;
+
 // The journal as a UTF-8 text file: a heading (the method, the first row, the date and time, the
 // modes) and, under a header line, one tab-separated line a step, each line ending in "\n".
-std::string JournalText(const Journal& journal, std::string_view dateTime);
+// Every text the program wrote (not the rows, counts and date) goes through `wording`, if given.
+std::string JournalText(const Journal& journal, std::string_view dateTime,
+                        const JournalWording& wording = {});
 
 // The modes' names as the journal writes them.
 inline constexpr std::string_view kWatchModeName = "смотрю";

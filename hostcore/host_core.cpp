@@ -462,7 +462,13 @@ void HostCore::OpenFile(WindowId window, const FileToOpen& request,
     if (ended_) return;
     RunAsHandler(window, [&] { then(file); });
   };
-  if (fileChoices_.empty()) return display_->OpenFile(window, request, std::move(answer));
+  // The dialog's texts in the program's language.
+  const std::string title = Shown(request.title);
+  const std::string filter = Shown(request.filter);
+  FileToOpen shown = request;
+  shown.title = title;
+  shown.filter = filter;
+  if (fileChoices_.empty()) return display_->OpenFile(window, shown, std::move(answer));
   const std::optional<std::string> path = fileChoices_.front();
   fileChoices_.pop_front();
   if (path) answer(ReadFileBytes(*path, request.maxBytes));
@@ -474,7 +480,14 @@ void HostCore::SaveFile(WindowId window, const FileToSave& request,
     if (ended_) return;
     RunAsHandler(window, [&] { then(file); });
   };
-  if (fileChoices_.empty()) return display_->SaveFile(window, request, std::move(answer));
+  const std::string title = Shown(request.title);
+  const std::string suggestedName = Shown(request.suggestedName);
+  const std::string filter = Shown(request.filter);
+  FileToSave shown = request;
+  shown.title = title;
+  shown.suggestedName = suggestedName;
+  shown.filter = filter;
+  if (fileChoices_.empty()) return display_->SaveFile(window, shown, std::move(answer));
   const std::optional<std::string> path = fileChoices_.front();
   fileChoices_.pop_front();
   if (path) answer(WriteFileBytes(*path, request.bytes));

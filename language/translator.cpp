@@ -4,8 +4,20 @@
 
 namespace {
 
-bool IsPlaceholderAt(std::string_view text, std::size_t at) {
-  return at + 1 < text.size() && text[at] == '%' && text[at + 1] >= '1' && text[at + 1] <= '9';
+// "%1".."%9", or "%L1".."%L9" (a number): the length of the placeholder at `at`, 0 for none.
+std::size_t PlaceholderAt(std::string_view text, std::size_t at) {
+  if (at + 1 >= text.size() || text[at] != '%') return 0;
+  const std::size_t digit = text[at + 1] == 'L' ? at + 2 : at + 1;
+  if (digit >= text.size() || text[digit] < '1' || text[digit] > '9') return 0;
+  return digit - at + 1;
+}
+
+bool IsNumber(std::string_view text) {
+  const std::size_t first = !text.empty() && text.front() == '-' ? 1 : 0;
+  if (first == text.size()) return false;
+  for (std::size_t i = first; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
 }
 
 bool IsBlank(char c) {
@@ -20,16 +32,17 @@ Translator::Translator(const std::vector<CatalogueEntry>& entries) {
     std::string literal;
     unsigned used = 0;
     for (std::size_t i = 0; i < entry.source.size(); ++i) {
-      if (!IsPlaceholderAt(entry.source, i)) {
+      const std::size_t length = PlaceholderAt(entry.source, i);
+      if (length == 0) {
         literal += entry.source[i];
         continue;
       }
       if (!literal.empty()) pattern.pieces.push_back({.literal = std::move(literal)});
       literal.clear();
-      const int number = entry.source[i + 1] - '0';
+      const int number = entry.source[i + length - 1] - '0';
       used |= 1u << number;
-      pattern.pieces.push_back({.placeholder = number});
-      ++i;
+      pattern.pieces.push_back({.placeholder = number, .number = length == 3});
+      i += length - 1;
     }
     if (!literal.empty()) pattern.pieces.push_back({.literal = std::move(literal)});
     if (used == 0) {
@@ -42,8 +55,8 @@ Translator::Translator(const std::vector<CatalogueEntry>& entries) {
                            ": an entry of placeholders only would match every text");
     }
     for (std::size_t i = 0; i < entry.translation.size(); ++i) {
-      if (IsPlaceholderAt(entry.translation, i) &&
-          (used & (1u << (entry.translation[i + 1] - '0'))) == 0) {
+      const std::size_t length = PlaceholderAt(entry.translation, i);
+      if (length != 0 && (used & (1u << (entry.translation[i + length - 1] - '0'))) == 0) {
         throw CatalogueError("line " + std::to_string(entry.line) +
                              ": the translation names a placeholder the text does not have");
       }
@@ -66,7 +79,7 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
   const auto slot = static_cast<std::size_t>(current.placeholder);
   // A placeholder at the end takes the rest.
   if (piece + 1 == pattern.pieces.size()) {
-    if (at >= text.size()) return false;
+    if (at >= text.size() || (current.number && !IsNumber(text.substr(at)))) return false;
     captures[slot] = text.substr(at);
     return true;
   }
@@ -79,6 +92,11 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
       if (end == std::string_view::npos) return false;
     }
     captures[slot] = text.substr(at, end - at);
+    if (current.number && !IsNumber(captures[slot])) {
+      // A number only grows by digits: once a longer capture is no number, none is.
+      if (!IsNumber(text.substr(at, 1)) && text[at] != '-') return false;
+      continue;
+    }
     if (Match(pattern, text, piece + 1, end, captures)) return true;
   }
   return false;
@@ -94,9 +112,9 @@ std::string Translator::Core(std::string_view text, bool& known) const {
     std::string result;
     const std::string& out = pattern.translation;
     for (std::size_t i = 0; i < out.size(); ++i) {
-      if (IsPlaceholderAt(out, i)) {
-        result += Translate(captures[static_cast<std::size_t>(out[i + 1] - '0')]);
-        ++i;
+      if (const std::size_t length = PlaceholderAt(out, i); length != 0) {
+        result += Translate(captures[static_cast<std::size_t>(out[i + length - 1] - '0')]);
+        i += length - 1;
       } else {
         result += out[i];
       }

@@ -10,7 +10,8 @@
 // Turns a text the program shows into its translation from a catalogue. The program builds its
 // texts in Russian from pieces (numbers, names, sentences of their own), so a catalogue entry may
 // be a pattern: "%1".."%9" in its source stand for any text of at least one character, which is
-// translated in turn and put where its translation names the same number. The rules:
+// translated in turn and put where its translation names the same number; "%L1".."%L9" stand
+// for a whole number only (as in "%L1а": a value with its letter). The rules:
 //   - blanks and line breaks around the whole text are kept as they are, outside the lookup;
 //   - an entry whose source is the text itself wins;
 //   - otherwise the patterns are tried, those with more fixed characters first, each placeholder
@@ -32,6 +33,7 @@ class Translator {
   struct Piece {
     std::string literal;  // empty: a placeholder
     int placeholder = 0;  // 1..9
+    bool number = false;  // "%L1": digits only, with an optional minus
   };
   struct Pattern {
     std::vector<Piece> pieces;

@@ -1,7 +1,10 @@
 #include "testing/scenario_session.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+
+#include "board/learner_choices.h"
 
 namespace {
 
@@ -55,9 +58,19 @@ void ScenarioSession::Sweep(const ScenarioCommand& command) {
 
 namespace {
 
-// Whether the UTF-8 text has a letter of the Cyrillic block (U+0400..U+04FF).
+// Whether the UTF-8 text has a letter of the Cyrillic block (U+0400..U+04FF) outside «»: the
+// program quotes in «» what is not its own (a file's name, a word of a lesson file, the learner's
+// input).
 bool HasCyrillic(std::string_view text) {
+  constexpr std::string_view kOpen = "«";
+  constexpr std::string_view kClose = "»";
   for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text.substr(i, kOpen.size()) == kOpen) {
+      const std::size_t close = text.find(kClose, i);
+      if (close == std::string_view::npos) break;
+      i = close + kClose.size() - 1;
+      continue;
+    }
     const auto lead = static_cast<unsigned char>(text[i]);
     const auto next = static_cast<unsigned char>(text[i + 1]);
     if (lead >= 0xD0 && lead <= 0xD3 && (next & 0xC0) == 0x80) return true;
@@ -94,6 +107,10 @@ void ScenarioSession::LookAtShownTexts() {
       const std::optional<ControlRecord> state = host_->Observe(window, name);
       if (!state || !state->visible || state->kind == ControlKind::Timer) continue;
       if (state->kind == ControlKind::Edit || (window == WindowId::TLesson && name == "LTitle"))
+        continue;
+      // The language menu names each language in its own tongue, and itself in both.
+      if (name == "NLanguage" ||
+          std::ranges::any_of(kLanguageItems, [&](const auto& item) { return item.first == name; }))
         continue;
       const std::string where = windowName + " " + name;
       Found(where, state->caption);
@@ -181,6 +198,18 @@ void ScenarioSession::Act(const ScenarioCommand& command) {
     case Action::Key:
       RequireInputTarget(w, command.name);
       host_->Key(w, command.name, command.number);
+      return;
+    case Action::MenuLetter:
+      RequireWindow(w);
+      host_->MenuLetter(w, command.text, command.alt);
+      return;
+    case Action::MenuKey:
+      RequireWindow(w);
+      host_->MenuKey(w, command.number);
+      return;
+    case Action::CtrlLetter:
+      RequireWindow(w);
+      host_->CtrlLetter(w, command.text);
       return;
     case Action::Tick:
       Target(w, command.name, ControlKind::Timer);

@@ -55,6 +55,10 @@ msgstr ""
 
 msgid "Кавычки \"так\""
 msgstr "Quotes \"like this\""
+
+#, qt-format
+msgid "%L1б"
+msgstr "%L1b"
 )";
 
 TEST(Translator, translatesExactTextsAndPatternsWithTheirPiecesInTurn) {
@@ -76,6 +80,10 @@ TEST(Translator, translatesExactTextsAndPatternsWithTheirPiecesInTurn) {
       {"  Готово.\n", "  Done.\n"},
       {"Две строки,\nвторая", "Two lines,\nthe second"},
       {"Кавычки \"так\"", "Quotes \"like this\""},
+      // "%L1" takes a number only: a value with its letter, not any word ending in the letter.
+      {"42б", "42b"},
+      {"Число замен: 7б", "Exchanges: 7b"},
+      {"Гроб", "Гроб"},
       // No entry, or an empty translation: the text as it is.
       {"Не переведено", "Не переведено"},
       {"Сравниваем A[3]", "Сравниваем A[3]"},
