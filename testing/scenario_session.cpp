@@ -47,7 +47,12 @@ void ScenarioSession::Execute(const ScenarioCommand& command) {
 }
 
 void ScenarioSession::Sweep(const ScenarioCommand& command) {
-  if (command.action == Action::Language) return;  // the sweep's language holds
+  // The sweep's language holds, whatever a line chooses.
+  if (command.action == Action::Language) return;
+  if (command.action == Action::Menu && std::ranges::any_of(kLanguageItems, [&](const auto& item) {
+        return item.first == command.name;
+      }))
+    return;
   if (command.action != Action::Expect) {
     Act(command);
   } else if (command.check == Check::Message || command.check == Check::AnyMessage) {
