@@ -35,6 +35,10 @@ bool TLesson::Handle(EventKind kind, std::string_view source, int key) {
     SelectClick(source);
     return true;
   }
+  if (kind == EventKind::KeyDown && source.starts_with("LExercise")) {
+    LineKeyDown(source, key);
+    return true;
+  }
   return false;
 }
 
@@ -102,6 +106,24 @@ void TLesson::Select(int k) {
 void TLesson::SelectClick(std::string_view line) {
   const int k = std::stoi(std::string(line.substr(std::string_view("LExercise").size())));
   if (k >= 1 && k <= static_cast<int>(lesson_.exercises.size())) Select(k);
+}
+
+// The lines answer the keys as a list does: the host moves the focus to the next line on an arrow
+// key (right and down, around) or the previous one (left and up), and the selection goes with it;
+// Enter starts the exercise of the line.
+void TLesson::LineKeyDown(std::string_view line, int key) {
+  constexpr int kEnter = 13, kLeft = 37, kUp = 38, kRight = 39, kDown = 40;
+  const int count = static_cast<int>(lesson_.exercises.size());
+  const int k = std::stoi(std::string(line.substr(std::string_view("LExercise").size())));
+  if (k < 1 || k > count) return;
+  if (key == kEnter) {
+    Select(k);
+    BStartClick();
+  } else if (key == kRight || key == kDown) {
+    Select(k % count + 1);
+  } else if (key == kLeft || key == kUp) {
+    Select((k + count - 2) % count + 1);
+  }
 }
 
 void TLesson::BStartClick() {

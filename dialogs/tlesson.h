@@ -12,9 +12,9 @@
 class DemoWindow;
 
 // The lesson window "Урок": the lesson's title, its exercises one a line (`LExercise1` … in the
-// panel `ListExercises`; a click selects one) and "Начать", which opens the selected exercise in
-// its window, and "Закрыть". It stays open beside the exercise; when an exercise's banner
-// appears, its line shows the result and the next one is selected.
+// panel `ListExercises`; a click or the arrow keys select one, Enter starts it) and "Начать", which
+// opens the selected exercise in its window, and "Закрыть". It stays open beside the exercise; when
+// an exercise's banner appears, its line shows the result and the next one is selected.
 class TLesson : public Window, public LessonOpener {
  public:
   static constexpr int kMaxExercises = 20;
@@ -41,6 +41,9 @@ class TLesson : public Window, public LessonOpener {
   void FormClose();
   // A click on the line of exercise k selects it.
   void SelectClick(std::string_view line);
+  // A key on a line: the arrow keys select the line the focus moves to, Enter starts the line's
+  // exercise.
+  void LineKeyDown(std::string_view line, int key);
 
   // The label of exercise k's line, k from 1.
   static std::string LineName(int k);

@@ -140,6 +140,34 @@ class HostCore : public WindowHost {
   // The learner pressed OK on a box that ShowBox left waiting.
   void BoxAnswered(int id);
 
+  // The menus from the keyboard (host_menus.cpp). One window's menus have the keyboard at a time,
+  // as a desktop menu bar keeps them: the bar with a title highlighted, or the menus open under
+  // it, each with its highlighted item. Alt and a letter opens the window's top menu that marks the
+  // letter (a title without items is chosen at once); then the arrow keys, Tab, Enter, Space,
+  // Escape and the items' letters move, open and choose (menu_keys.h: which item a letter
+  // chooses). A chosen item goes through the gate as a menu command does. Each answers whether
+  // the menus took the key; a key they did not take is the focused control's.
+  bool MenuLetter(WindowId window, std::string_view letter, bool alt);
+  bool MenuKeyDown(WindowId window, int code);
+  // A key sequence such as "Ctrl+Z" chooses the window's menu item that has it as its shortcut
+  // (a disabled one: nothing); whether an item has it.
+  bool MenuShortcut(WindowId window, std::string_view shortcut);
+  // The pointer clicked a title of the menu bar: its menu opens with no item highlighted, or
+  // closes when it was open.
+  void MenuTitleClicked(WindowId window, std::string_view title);
+  void CloseMenus();
+  struct MenuState {
+    WindowId window = WindowId::TMainForm;
+    std::vector<std::string> open;  // the menus open, the title's first; none: the bar alone
+    std::string highlighted;        // in the innermost open menu (or of the bar's titles)
+    bool byPointer = false;         // opened by a click: Escape closes it whole
+  };
+  // The menus that have the keyboard; nothing when none has.
+  const std::optional<MenuState>& Menus() const { return menus_; }
+  // The highlighted items from the menu bar down: its title, then the highlighted item of each
+  // open menu; empty when the window's menus do not have the keyboard.
+  std::vector<std::string> MenuPath(WindowId window) const;
+
   // The gate's rule. A window takes input when the program runs, no box waits, the host holds
   // nothing, the window is shown and no other window is the modal dialog; a control when also it
   // and its panels (or the menu items above it) are enabled and visible.
@@ -246,7 +274,19 @@ class HostCore : public WindowHost {
   // the previous one (left, up), around.
   void MoveAmongClickables(WindowId window, std::string_view from, int code);
   // Enter or Escape pressed the window's default or cancel button, if it has one that takes input.
+  // Escape in a modal dialog without a cancel button closes it as its close box does.
   void PressButtonOfRole(WindowId window, ButtonRole role);
+  // An arrow key on a radio button moves to the nearest one of its group in the arrow's direction
+  // and, when the one left was checked, checks it: a click.
+  void MoveInGroup(WindowId window, std::string_view from, int code);
+  // The menus' state changes, drawn by the display (host_menus.cpp).
+  void SetMenus(std::optional<MenuState> menus);
+  // A title opens its menu with the first item highlighted; one without items is chosen.
+  void OpenTitle(WindowId window, const std::string& title);
+  // The highlighted item is chosen: a submenu opens, any other item closes the menus and runs.
+  void OpenOrChoose(WindowId window, const std::string& item);
+  // The items of a menu ("": the titles) that the learner can reach now, in order.
+  std::vector<std::string> ReachableItems(WindowId window, std::string_view menu) const;
   const WindowState& Realized(WindowId window) const;
   WindowState& Realized(WindowId window);
   ControlRecord& Mutable(const Control& control);
@@ -280,6 +320,7 @@ class HostCore : public WindowHost {
   std::vector<WindowId> dispatching_;      // the windows whose handlers run, innermost last
   std::map<WindowId, std::string> focus_;  // the focused control of each window; "" none
   std::optional<WindowId> chartOwner_;     // the window that asked for the growth chart last
+  std::optional<MenuState> menus_;         // the menus that have the keyboard
   std::vector<GrowthChartRequest> growthCharts_;
   std::deque<std::optional<std::string>> fileChoices_;  // scripted answers of file dialogs
   bool ended_ = false;

@@ -71,6 +71,9 @@ class HostDisplay {
   virtual void ShowChart(const GrowthChartRequest&) {}
   // The core moved the keyboard focus to this control.
   virtual void FocusChanged(const Control&) {}
+  // The window's menus opened, closed or moved their highlight (HostCore::Menus): a host that
+  // draws its menus from the core shows them so. A toolkit with menus of its own ignores it.
+  virtual void MenusChanged(WindowId) {}
   // Whether something of the host's own (a chart panel over the page) holds every window's input.
   virtual bool HoldsInput() const { return false; }
   // The pace was chosen: a host remembers it for the next run.

@@ -1,5 +1,6 @@
 // The input gate: the learner's actions and the clocks' ticks, and which of them reach a window.
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -116,6 +117,8 @@ void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
       code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown;
   if (clickable && arrow) {
     MoveAmongClickables(window, control, code);
+  } else if (arrow && facts.mark == KindMark::OneOfGroup) {
+    MoveInGroup(window, control, code);
   } else if ((code == keys::kEnter && (facts.clicksOnEnter || clickable)) ||
              (code == keys::kSpace && (facts.clicksOnSpace || clickable))) {
     Click(window, control);
@@ -132,6 +135,48 @@ void HostCore::PressButtonOfRole(WindowId window, ButtonRole role) {
   for (const LayoutRow& row : shown->Layout().controls) {
     if (row.role == role) return Click(window, row.name);
   }
+  if (role == ButtonRole::Cancel && ModalDialog() == window) CloseBox(window);
+}
+
+// The nearest radio button of the group in the arrow's direction, as a desktop toolkit finds it:
+// one level with the button left (across the arrow) comes first, the nearer along the arrow, then
+// the nearer across; any other by its distance. None past the group's last: the focus stays.
+void HostCore::MoveInGroup(WindowId window, std::string_view from, int code) {
+  if (!TakesInput(window, from)) return;
+  const ControlRecord& here = RecordOf(Control(window, std::string(from)));
+  const bool across = code == keys::kUp || code == keys::kDown;
+  const int x = here.left + here.width / 2;
+  const int y = here.top + here.height / 2;
+  const ControlRecord* best = nullptr;
+  long long bestScore = 0;
+  for (const ControlRecord& other : Realized(window).controls) {
+    if (other.kind != here.kind || other.parent != here.parent || other.name == here.name ||
+        !TakesInput(window, other.name))
+      continue;
+    const int ox = other.left + other.width / 2;
+    const int oy = other.top + other.height / 2;
+    const bool ahead = code == keys::kUp     ? oy < y
+                       : code == keys::kDown ? oy > y
+                       : code == keys::kLeft ? ox < x
+                                             : ox > x;
+    if (!ahead) continue;
+    const bool inLine =
+        across ? other.left < here.left + here.width && here.left < other.left + other.width
+               : other.top < here.top + here.height && here.top < other.top + other.height;
+    const long long along = std::abs(across ? oy - y : ox - x);
+    const long long aside = std::abs(across ? ox - x : oy - y);
+    const long long score =
+        inLine ? (along << 16) + aside : (1LL << 40) + along * along + aside * aside;
+    if (best == nullptr || score < bestScore) {
+      best = &other;
+      bestScore = score;
+    }
+  }
+  if (best == nullptr) return;
+  const std::string next = best->name;
+  focus_[window] = next;
+  display_->FocusChanged(Control(window, next));
+  if (here.checked) Click(window, next);
 }
 
 std::vector<std::string> HostCore::ClickableOrder(WindowId window) const {
@@ -292,6 +337,8 @@ void HostCore::FocusMoved(WindowId window, std::string_view control) {
 
 void HostCore::KeepFocus() {
   if (ended_ || !dispatching_.empty()) return;
+  // Menus whose window stopped taking input (hidden, or held by a dialog or a box) close.
+  if (menus_ && !TakesInput(menus_->window)) CloseMenus();
   for (WindowId window : order_) {
     if (!IsShown(window) || !TakesInput(window)) continue;
     std::string& focused = focus_[window];

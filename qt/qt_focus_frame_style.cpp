@@ -49,6 +49,17 @@ void QtFocusFrameStyle::drawControl(ControlElement element, const QStyleOption* 
   }
 }
 
+int QtFocusFrameStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                 QStyleHintReturn* returnData) const {
+  switch (hint) {
+    case SH_Menu_AllowActiveAndDisabled:
+    case SH_Menu_SpaceActivatesItem:
+      return 0;
+    default:
+      return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+}
+
 void InstallFocusFrameStyle() {
   if (qobject_cast<QtFocusFrameStyle*>(QApplication::style()) != nullptr) return;
   QApplication::setStyle(new QtFocusFrameStyle(QApplication::style()->name()));

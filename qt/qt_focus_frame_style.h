@@ -7,7 +7,8 @@ class QWidget;
 // The application's style with the keyboard focus always shown, as a desktop program shows it:
 // a dotted frame inside the focused button or radio button from a window's first showing on, not
 // only after the Tab key was used. The base style already outlines a focused edit field;
-// everything else it draws unchanged.
+// everything else it draws unchanged. Its menus answer the keys as every host's do: the arrow
+// keys pass over disabled items, and Space chooses nothing.
 class QtFocusFrameStyle : public QProxyStyle {
   Q_OBJECT
 
@@ -18,6 +19,9 @@ class QtFocusFrameStyle : public QProxyStyle {
                      const QWidget* widget = nullptr) const override;
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget = nullptr) const override;
+  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
+                const QWidget* widget = nullptr,
+                QStyleHintReturn* returnData = nullptr) const override;
 };
 
 // Puts the focus-showing style on the application, over the style it has; once per application.

@@ -1,14 +1,37 @@
 #include <QActionGroup>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
 
+#include "hostcore/menu_keys.h"
 #include "qt/qt_text.h"
 #include "qt/qt_widgets_from_layout.h"
 
 namespace {
+
+// A letter in an open menu follows the program's rule (hostcore/menu_keys.h), as on every host:
+// the letter of a disabled item does nothing, where Qt's menu would take its highlight away.
+class DisabledLetterFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu == nullptr || event->type() != QEvent::KeyPress) return false;
+    const QString text = static_cast<QKeyEvent*>(event)->text();
+    if (text.size() != 1 || !text.at(0).isLetter()) return false;
+    const std::string letter = LetterInCapitals(text.toStdString());
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator() || !action->isVisible()) continue;
+      if (AcceleratorOf(action->text().toStdString()) == letter) return !action->isEnabled();
+    }
+    return false;
+  }
+};
 
 bool HasChildren(const WindowLayout& layout, std::string_view item) {
   for (const LayoutRow& row : layout.controls) {
@@ -108,6 +131,10 @@ QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const Delive
       Register(controls, row, action);
       ConnectClick(action, layout.id, row.name, deliver);
     }
+  }
+  if (bar != nullptr) {
+    auto* letters = new DisabledLetterFilter(bar);
+    for (QMenu* menu : bar->findChildren<QMenu*>()) menu->installEventFilter(letters);
   }
   return bar;
 }

@@ -1,9 +1,21 @@
 #include "testing/headless_host.h"
 
 #include "board/toolkit_error.h"
+#include "hostcore/key_codes.h"
 
 HeadlessHost::HeadlessHost() {
   SetDisplay(this);
+}
+
+void HeadlessHost::Key(WindowId window, std::string_view control, int code) {
+  if (code != keys::kTab) return HostCore::Key(window, control, code);
+  if (!TakesInput(window, control)) return;
+  FocusMoved(window, control);
+  KeyDown(window, control, code);
+  const std::optional<std::string> next = NextInTabOrder(window, FocusOf(window).value_or(""));
+  if (!next) return;
+  FocusMoved(window, *next);
+  KeyUp(window, *next, code);
 }
 
 void HeadlessHost::FailPicture(std::string path) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hostcore/host_core.h"
+#include "hostcore/menu_keys.h"
 #include "testing/scenario_host.h"
 
 // The host core with nothing drawn, driven by a scenario or a test instead of a screen: the
@@ -40,8 +41,15 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
   }
   void Menu(WindowId window, std::string_view item) override { HostCore::Menu(window, item); }
   void CloseBox(WindowId window) override { HostCore::CloseBox(window); }
-  void Key(WindowId window, std::string_view control, int code) override {
-    HostCore::Key(window, control, code);
+  // Tab as a toolkit's focus chain takes it: the key goes down on the control, the focus moves to
+  // the next control of the core's Tab order, and the key comes up there.
+  void Key(WindowId window, std::string_view control, int code) override;
+  void MenuLetter(WindowId window, std::string_view letter, bool alt) override {
+    HostCore::MenuLetter(window, letter, alt);
+  }
+  void MenuKey(WindowId window, int code) override { HostCore::MenuKeyDown(window, code); }
+  void CtrlLetter(WindowId window, std::string_view letter) override {
+    MenuShortcut(window, "Ctrl+" + LetterInCapitals(letter));
   }
   void Type(WindowId window, std::string_view edit, std::string_view text) override {
     HostCore::Type(window, edit, text);
@@ -62,6 +70,7 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
   bool IsShown(WindowId window) const override { return HostCore::IsShown(window); }
   std::vector<std::string> KeyboardOrder(WindowId window) override { return TabOrder(window); }
   std::optional<std::string> Focused(WindowId window) override { return FocusOf(window); }
+  std::vector<std::string> MenuPath(WindowId window) override { return HostCore::MenuPath(window); }
   bool Ended() const override { return HostCore::Ended(); }
   std::optional<std::string> PendingMessage() override { return HostCore::PendingMessage(); }
   std::optional<std::string> TakeMessage() override { return HostCore::TakeMessage(); }

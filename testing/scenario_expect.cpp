@@ -208,6 +208,16 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
       if (heard != command.text) throw ScenarioError(expected, "announced " + QuoteText(heard));
       return;
     }
+    case Check::MenuPath: {
+      RequireWindow(command.window);
+      const std::vector<std::string> path = host_->MenuPath(command.window);
+      if (path != command.names) {
+        std::string found = "menu";
+        for (const std::string& name : path) found += " " + name;
+        throw ScenarioError(expected, path.empty() ? "menu none" : found);
+      }
+      return;
+    }
     case Check::Focus: {
       RequireWindow(command.window);
       const std::string focused = host_->Focused(command.window).value_or("none");

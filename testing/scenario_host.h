@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,15 @@ class ScenarioHost {
   virtual void CloseBox(WindowId window) = 0;
   // Key down and key up; Enter or Space on a button also clicks it.
   virtual void Key(WindowId window, std::string_view control, int code) = 0;
+  // The keyboard in the window's menus, as the toolkit's own menus take it: a letter with Alt (a
+  // title's), a letter or a key while they have the keyboard (HostCore::MenuLetter and
+  // MenuKeyDown). Dropped when the window takes no input, and a key when its menus are closed.
+  virtual void MenuLetter(WindowId window, std::string_view /*letter*/, bool /*alt*/) {
+    NoKeyboardMenus(window);
+  }
+  virtual void MenuKey(WindowId window, int /*code*/) { NoKeyboardMenus(window); }
+  // Control and a letter in the window: the shortcut of a menu item ("Ctrl+Z").
+  virtual void CtrlLetter(WindowId window, std::string_view /*letter*/) { NoKeyboardMenus(window); }
   // Selects the field's text, deletes it, then types the text key by key.
   virtual void Type(WindowId window, std::string_view edit, std::string_view text) = 0;
   // Replaces the field's text at once (a mouse paste): one change, no keys.
@@ -65,6 +75,12 @@ class ScenarioHost {
   virtual std::vector<std::string> KeyboardOrder(WindowId window) = 0;
   // The control of the window that has the keyboard focus, as the host's toolkit shows it.
   virtual std::optional<std::string> Focused(WindowId window) = 0;
+  // The highlighted items of the window's menus from the bar down, as the toolkit shows them:
+  // the title, then each open menu's highlighted item; empty when its menus are closed.
+  virtual std::vector<std::string> MenuPath(WindowId window) {
+    NoKeyboardMenus(window);
+    return {};
+  }
   virtual bool Ended() const = 0;
   // Message boxes shown and not yet taken: the oldest one's text, and taking it.
   virtual std::optional<std::string> PendingMessage() = 0;
@@ -80,5 +96,13 @@ class ScenarioHost {
   // Qt host): the runner's way to go on with the following lines from inside that loop, until
   // `done` holds, the file ends or a line fails. Hosts whose dialog returns at once ignore it.
   using ContinueLines = std::function<void(const std::function<bool()>& done)>;
+
   virtual void SetContinuation(ContinueLines) {}
+
+ private:
+  // A host that does not drive its menus from the keyboard refuses the lines that do.
+  [[noreturn]] static void NoKeyboardMenus(WindowId window) {
+    throw std::logic_error("this host drives no menus of " + std::string(WindowName(window)) +
+                           " from the keyboard");
+  }
 };

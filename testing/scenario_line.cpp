@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "hostcore/utf8_text.h"
 #include "language/language.h"
 
 namespace {
@@ -210,6 +211,15 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
     // "expect W announced "text"": what a screen reader heard last from the window.
     command.check = Check::Announced;
     command.text = in.Text("a quoted text");
+  } else if (name == "menu") {
+    // "expect W menu N1 N2": the highlighted items from the menu bar down; "none": closed.
+    command.check = Check::MenuPath;
+    if (in.PeekWord("none")) {
+      in.Word("none");
+    } else {
+      command.names.push_back(in.Word("none or a menu item name"));
+      while (in.Peek() != nullptr) command.names.push_back(in.Word("a menu item name"));
+    }
   } else if (name == "focus") {
     // "expect W focus C", or "expect W focus none" when no control has it.
     command.check = Check::Focus;
@@ -218,6 +228,26 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
     command.name = name;
     ParseControlCheck(in, command);
   }
+}
+
+// "key W alt "М"": Alt and the letter in the window; "key W ctrl "Z"": Control and the letter;
+// "key W menu "Н"" and "key W menu CODE": a letter or a key for the window's menus while they
+// have the keyboard.
+void ParseMenuKey(TokenReader& in, ScenarioCommand& command) {
+  const bool alt = command.name == "alt";
+  const bool ctrl = command.name == "ctrl";
+  command.name.clear();
+  const Token* next = in.Peek();
+  if (alt || ctrl || (next != nullptr && next->quoted)) {
+    command.action = ctrl ? Action::CtrlLetter : Action::MenuLetter;
+    command.alt = alt;
+    command.text = in.Text("a quoted letter");
+    if (SplitCodePoints(command.text).size() != 1)
+      throw ScenarioError("one letter", QuoteText(command.text));
+    return;
+  }
+  command.action = Action::MenuKey;
+  command.number = in.Number("a key code or a quoted letter");
 }
 
 void ParseAction(std::string_view verb, TokenReader& in, ScenarioCommand& command) {
@@ -235,6 +265,9 @@ void ParseAction(std::string_view verb, TokenReader& in, ScenarioCommand& comman
                                                     : "a control name");
     if (action == Action::Type || action == Action::Paste) {
       command.text = in.Text("a quoted text");
+    } else if (action == Action::Key &&
+               (command.name == "alt" || command.name == "menu" || command.name == "ctrl")) {
+      ParseMenuKey(in, command);
     } else if (action == Action::Key) {
       command.number = in.Number("a key code");
     } else if (action == Action::Tick) {

@@ -50,6 +50,9 @@ enum class Action {
   Type,
   Paste,
   Key,
+  MenuLetter,  // `key W alt "М"`, `key W menu "Н"`: a letter for the window's menus
+  MenuKey,     // `key W menu 40`: a key while the window's menus have the keyboard
+  CtrlLetter,  // `key W ctrl "Z"`: Control and a letter in the window
   Tick,
   Settle,
   ChooseFile,
@@ -89,6 +92,7 @@ enum class Check {
   AccessibleName,
   AccessibleDescription,
   Announced,
+  MenuPath,
 };
 
 // One command of a scenario file.
@@ -99,6 +103,7 @@ struct ScenarioCommand {
   std::string name;                // control, timer or menu item
   std::string text;                // a quoted text
   int number = 0;                  // key code, tick count, left or top, failing picture value
+  bool alt = false;                // a menu letter typed with Alt
   std::vector<int> values;         // scripted or expected values
   std::vector<std::string> names;  // expected controls, in order
   Rgb color;

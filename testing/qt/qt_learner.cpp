@@ -178,6 +178,61 @@ void CloseBox(QWidget* window) {
   window->close();
 }
 
+namespace {
+
+// The window whose keys the menus read now: the menu open in front, or the window itself.
+QWindow* MenuKeysWindow(QWidget* window) {
+  if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr) {
+    if (popup->windowHandle() != nullptr) return popup->windowHandle();
+  }
+  return HandleOf(window);
+}
+
+void MenuStroke(QWidget* window, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods) {
+  QPointer<QWidget> alive(window);
+  QTest::sendKeyEvent(QTest::Press, MenuKeysWindow(window), key, text, mods);
+  if (alive.isNull()) return;
+  QTest::sendKeyEvent(QTest::Release, MenuKeysWindow(window), key, text, mods);
+}
+
+}  // namespace
+
+void PressMenuLetter(QWidget* window, std::string_view letter, bool alt) {
+  const QString text =
+      QString::fromUtf8(letter.data(), static_cast<qsizetype>(letter.size())).toLower();
+  if (text.size() != 1) throw std::logic_error("no key types " + std::string(letter));
+  const auto key = static_cast<Qt::Key>(text.at(0).toUpper().unicode());
+  MenuStroke(window, key, text, alt ? Qt::AltModifier : Qt::NoModifier);
+}
+
+void PressMenuKey(QWidget* window, int code) {
+  if (MenuPath(window).empty()) return;
+  const KeyStroke stroke = StrokeOfCode(code);
+  MenuStroke(window, stroke.key, stroke.text, Qt::NoModifier);
+}
+
+void PressCtrlLetter(QWidget* window, std::string_view letter) {
+  const int code = KeyCodeOfCharacter(letter);
+  if (code < 'A' || code > 'Z') throw std::logic_error("no Latin letter " + std::string(letter));
+  const QString text = QString(QChar(code)).toLower();
+  MenuStroke(window, QtKeyOfCode(code), text, Qt::ControlModifier);
+}
+
+std::vector<std::string> MenuPath(QWidget* window) {
+  std::vector<std::string> path;
+  auto* bar = window->findChild<QMenuBar*>();
+  if (bar == nullptr || bar->activeAction() == nullptr) return path;
+  QAction* highlighted = bar->activeAction();
+  // Each open menu under the highlighted item, while it is open.
+  for (std::size_t depth = 0; highlighted != nullptr && depth < 16; ++depth) {
+    path.push_back(highlighted->objectName().toStdString());
+    QMenu* menu = highlighted->menu();
+    if (menu == nullptr || !menu->isVisible()) break;
+    highlighted = menu->activeAction();
+  }
+  return path;
+}
+
 void PressKey(QWidget* widget, int code) {
   const KeyStroke stroke = StrokeOfCode(code);
   Focus(widget);

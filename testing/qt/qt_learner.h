@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QAction;
 class QLineEdit;
@@ -30,6 +32,18 @@ void CloseBox(QWidget* window);
 // The widget takes the focus, then the key (a key code of the program: 13 Enter, 46 Delete,
 // digits and capital letters their ASCII code ...) goes down and up.
 void PressKey(QWidget* widget, int code);
+// The window's menus from the keyboard, as Qt's own menu bar and menus take the keys. A letter,
+// with Alt or not, goes to the menu open in front, or else to the window (the menu bar takes
+// Alt and a title's letter); a key (a program key code) goes to the menu open in front, or to the
+// menu bar while a title is highlighted, and to nothing while the menus are closed.
+void PressMenuLetter(QWidget* window, std::string_view letter, bool alt);
+void PressMenuKey(QWidget* window, int code);
+// Control and a Latin letter, to the window's focused control (a menu item's shortcut).
+void PressCtrlLetter(QWidget* window, std::string_view letter);
+// The highlighted items from the window's menu bar down: the highlighted title, then each open
+// menu's highlighted item, by their object names; empty when none is highlighted.
+std::vector<std::string> MenuPath(QWidget* window);
+
 // Selects the field's whole text, deletes it with the Delete key, then types the text character
 // by character; stops when the field can no longer be reached.
 void TypeText(QLineEdit* edit, std::string_view text);

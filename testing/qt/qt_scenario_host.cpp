@@ -191,6 +191,31 @@ void QtScenarioHost::Key(WindowId window, std::string_view control, int code) {
   if (qt_learner::CanReach(widget)) Act([&] { qt_learner::PressKey(widget, code); });
 }
 
+void QtScenarioHost::MenuLetter(WindowId window, std::string_view letter, bool alt) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  if (qt_learner::CanReach(top)) Act([&] { qt_learner::PressMenuLetter(top, letter, alt); });
+}
+
+void QtScenarioHost::MenuKey(WindowId window, int code) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  if (qt_learner::CanReach(top)) Act([&] { qt_learner::PressMenuKey(top, code); });
+}
+
+void QtScenarioHost::CtrlLetter(WindowId window, std::string_view letter) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  if (qt_learner::CanReach(top)) Act([&] { qt_learner::PressCtrlLetter(top, letter); });
+}
+
+std::vector<std::string> QtScenarioHost::MenuPath(WindowId window) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  QCoreApplication::processEvents();
+  return qt_learner::MenuPath(top);
+}
+
 void QtScenarioHost::Type(WindowId window, std::string_view edit, std::string_view text) {
   auto* field = qobject_cast<QLineEdit*>(WidgetOf(host_, Realized(window), edit));
   if (field == nullptr) throw NoSuch(window, edit, "an edit field");

@@ -42,6 +42,9 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   void Menu(WindowId window, std::string_view item) override;
   void CloseBox(WindowId window) override;
   void Key(WindowId window, std::string_view control, int code) override;
+  void MenuLetter(WindowId window, std::string_view letter, bool alt) override;
+  void MenuKey(WindowId window, int code) override;
+  void CtrlLetter(WindowId window, std::string_view letter) override;
   void Type(WindowId window, std::string_view edit, std::string_view text) override;
   void Paste(WindowId window, std::string_view edit, std::string_view text) override;
   int Tick(WindowId window, std::string_view timer, int count) override;
@@ -52,6 +55,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   bool IsShown(WindowId window) const override;
   std::vector<std::string> KeyboardOrder(WindowId window) override;
   std::optional<std::string> Focused(WindowId window) override;
+  std::vector<std::string> MenuPath(WindowId window) override;
   bool Ended() const override;
   std::optional<std::string> PendingMessage() override;
   std::optional<std::string> TakeMessage() override;
