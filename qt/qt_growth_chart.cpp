@@ -47,7 +47,6 @@ QLineSeries* AddLine(QChart* chart, const QString& name, const QPen& pen, bool m
 
 QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::Window) {
   setObjectName("TPlot");
-  setWindowTitle(Texts::kCaption);
   // Wide enough for the legends to show the methods' names whole, but never beyond the screen's
   // room for windows: a smaller screen gets a smaller window, which the learner can resize.
   QSize size(1400, 640);
@@ -59,25 +58,59 @@ QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::
   charts_->setObjectName("Charts");
   auto* chartRow = new QHBoxLayout(charts_);
   chartRow->setContentsMargins(0, 0, 0, 0);
-  panels_[0] = MakePanel(Texts::kComparisonsTitle, Texts::kComparisonsAxis, "ChartComparisons");
-  panels_[1] = MakePanel(Texts::kPermutationsTitle, Texts::kPermutationsAxis, "ChartPermutations");
+  panels_[0] = MakePanel("ChartComparisons");
+  panels_[1] = MakePanel("ChartPermutations");
   for (const Panel& panel : panels_) chartRow->addWidget(panel.view);
 
-  logScale_ = new QCheckBox(Texts::kLogScale, this);
+  logScale_ = new QCheckBox(this);
   logScale_->setObjectName("CLogScale");
   logScale_->setChecked(true);
   connect(logScale_, &QCheckBox::toggled, this, [this] { ApplyScale(); });
-  auto* save = new QPushButton(Texts::kSave, this);
-  save->setObjectName("BSave");
-  connect(save, &QPushButton::clicked, this, [this] { SaveClicked(); });
+  save_ = new QPushButton(this);
+  save_->setObjectName("BSave");
+  connect(save_, &QPushButton::clicked, this, [this] { SaveClicked(); });
 
   auto* controls = new QHBoxLayout;
   controls->addWidget(logScale_);
   controls->addStretch(1);
-  controls->addWidget(save);
+  controls->addWidget(save_);
   auto* column = new QVBoxLayout(this);
   column->addWidget(charts_, 1);
   column->addLayout(controls);
+  DrawTexts();
+}
+
+QString QtGrowthChart::Shown(std::string_view text) const {
+  return QString::fromStdString(shown_ ? shown_(text) : std::string(text));
+}
+
+void QtGrowthChart::ShowTextsIn(Language language, ShownText shown) {
+  language_ = language;
+  shown_ = std::move(shown);
+  DrawTexts();
+}
+
+void QtGrowthChart::DrawTexts() {
+  setWindowTitle(Shown(GrowthChartTitle(request_)));
+  const char* titles[] = {Texts::kComparisonsTitle, Texts::kPermutationsTitle};
+  const char* axes[] = {Texts::kComparisonsAxis, Texts::kPermutationsAxis};
+  // Numbers as the language writes them: "100 000" in Russian, "100,000" in English.
+  const QLocale locale = language_ == Language::English
+                             ? QLocale(QLocale::English, QLocale::UnitedStates)
+                             : QLocale(QLocale::Russian, QLocale::Russia);
+  for (std::size_t p = 0; p < panels_.size(); ++p) {
+    Panel& panel = panels_[p];
+    panel.chart->setTitle(Shown(titles[p]));
+    panel.chart->setLocale(locale);
+    // The axis titles are set with the axes (ApplyScale); the value axis keeps its own.
+    panel.chart->setProperty("valueTitle", Shown(axes[p]));
+    for (std::size_t m = 0; m < panel.methods.size(); ++m)
+      panel.methods[m]->setName(Shown(request_.methodNames[m]));
+    panel.quadratic->setName(Shown(Texts::kQuadraticGuide));
+    panel.linearithmic->setName(Shown(Texts::kLinearithmicGuide));
+  }
+  logScale_->setText(Shown(Texts::kLogScale));
+  save_->setText(Shown(Texts::kSave));
   ApplyScale();
 }
 
@@ -85,12 +118,9 @@ QtGrowthChart::~QtGrowthChart() {
   StopWorker();
 }
 
-QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axisTitle,
-                                              const char* name) {
+QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* name) {
   Panel panel;
   panel.chart = new QChart;
-  panel.chart->setTitle(title);
-  panel.chart->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
   panel.chart->setLocalizeNumbers(true);
   // One entry a line beside the chart, so every method's name shows whole, each with a marker
   // drawn as its line is: the two grey guides differ by their dashes.
@@ -103,12 +133,10 @@ QtGrowthChart::Panel QtGrowthChart::MakePanel(const char* title, const char* axi
   for (std::size_t m = 0; m < panel.methods.size(); ++m)
     panel.methods[m] =
         AddLine(panel.chart, QString(), QPen(ColorOf(Look::kMethodColors[m]), 2), true);
-  panel.quadratic = AddLine(panel.chart, Texts::kQuadraticGuide,
-                            QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashLine), false);
-  panel.linearithmic = AddLine(panel.chart, Texts::kLinearithmicGuide,
+  panel.quadratic =
+      AddLine(panel.chart, QString(), QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashLine), false);
+  panel.linearithmic = AddLine(panel.chart, QString(),
                                QPen(ColorOf(Look::kGuideColor), 1.5, Qt::DashDotLine), false);
-  // The axis titles are set with the axes (ApplyScale); the value axis keeps its own.
-  panel.chart->setProperty("valueTitle", QString(axisTitle));
   panel.view = new QChartView(panel.chart, this);
   panel.view->setObjectName(name);
   panel.view->setRenderHint(QPainter::Antialiasing);
@@ -125,7 +153,6 @@ void QtGrowthChart::Start(const GrowthChartRequest& request) {
   for (Panel& panel : panels_) {
     for (std::size_t m = 0; m < panel.methods.size(); ++m) {
       panel.methods[m]->clear();
-      panel.methods[m]->setName(QString::fromStdString(request.methodNames[m]));
     }
     panel.quadratic->clear();
     panel.linearithmic->clear();
@@ -134,8 +161,7 @@ void QtGrowthChart::Start(const GrowthChartRequest& request) {
       panel.linearithmic->append(n, LinearithmicGuide(n));
     }
   }
-  ApplyScale();
-  setWindowTitle(QString::fromStdString(GrowthChartTitle(request)));
+  DrawTexts();
   show();
   raise();
   activateWindow();
@@ -216,7 +242,7 @@ void QtGrowthChart::ApplyScale() {
       horizontal = linearAxis(span.sizeMin, span.sizeMax);
       vertical = linearAxis(span.countMin, span.countMax);
     }
-    horizontal->setTitleText(Texts::kSizeAxis);
+    horizontal->setTitleText(Shown(Texts::kSizeAxis));
     vertical->setTitleText(panel.chart->property("valueTitle").toString());
     panel.chart->addAxis(horizontal, Qt::AlignBottom);
     panel.chart->addAxis(vertical, Qt::AlignLeft);
@@ -236,7 +262,7 @@ bool QtGrowthChart::SaveTo(const QString& path) {
     svg.setOutputDevice(&buffer);
     svg.setSize(charts_->size());
     svg.setViewBox(charts_->rect());
-    svg.setTitle(Texts::kCaption);
+    svg.setTitle(Shown(Texts::kCaption));
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     charts_->render(&painter);
@@ -255,16 +281,18 @@ bool QtGrowthChart::SaveTo(const QString& path) {
 }
 
 void QtGrowthChart::SaveClicked() {
-  QString png = Texts::kPngFiles;
-  const QString svg = Texts::kSvgFiles;
+  QString png = Shown(Texts::kPngFiles);
+  const QString svg = Shown(Texts::kSvgFiles);
   QString chosen = png;
-  QString path = QFileDialog::getSaveFileName(
-      this, Texts::kSaveDialog, QString(Look::kSaveName) + ".png", png + ";;" + svg, &chosen);
+  QString path =
+      QFileDialog::getSaveFileName(this, Shown(Texts::kSaveDialog),
+                                   QString(Look::kSaveName) + ".png", png + ";;" + svg, &chosen);
   if (path.isEmpty()) return;
   if (!path.endsWith(".png", Qt::CaseInsensitive) && !path.endsWith(".svg", Qt::CaseInsensitive))
     path += chosen == svg ? ".svg" : ".png";
   if (!SaveTo(path))
-    QMessageBox::warning(this, Texts::kCaption, QString(Texts::kCannotSave) + path);
+    QMessageBox::warning(this, Shown(Texts::kCaption),
+                         Shown(std::string(Texts::kCannotSave) + path.toStdString()));
 }
 
 void QtGrowthChart::closeEvent(QCloseEvent* event) {

@@ -9,6 +9,7 @@
 #include "qt/qt_growth_chart_window.h"
 
 class QCheckBox;
+class QPushButton;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -24,6 +25,7 @@ class QtGrowthChart final : public QtGrowthChartWindow {
   explicit QtGrowthChart(QWidget* parent = nullptr);
   ~QtGrowthChart() override;
 
+  void ShowTextsIn(Language language, ShownText shown) override;
   void Start(const GrowthChartRequest& request) override;
   bool SaveTo(const QString& path) override;
   int PointCount() const override { return static_cast<int>(points_.size()); }
@@ -43,7 +45,10 @@ class QtGrowthChart final : public QtGrowthChartWindow {
     QLineSeries* linearithmic = nullptr;
   };
 
-  Panel MakePanel(const char* title, const char* axisTitle, const char* name);
+  Panel MakePanel(const char* name);
+  // The texts of the window in the chosen language.
+  QString Shown(std::string_view text) const;
+  void DrawTexts();
   void StopWorker();
   void AddPoint(std::uint64_t generation, const GrowthPoint& point);
   // Puts both charts on logarithmic or linear axes, spanning what they show.
@@ -53,6 +58,9 @@ class QtGrowthChart final : public QtGrowthChartWindow {
   std::array<Panel, 2> panels_;  // comparisons, permutations
   QWidget* charts_ = nullptr;    // the two charts, as saved
   QCheckBox* logScale_ = nullptr;
+  QPushButton* save_ = nullptr;
+  Language language_ = Language::Russian;
+  ShownText shown_;
   GrowthChartRequest request_;
   std::vector<GrowthPoint> points_;
   std::vector<std::int32_t> sizes_;

@@ -12,15 +12,18 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUrl>
+#include <cstdlib>
 #include <set>
 #include <stdexcept>
 #include <utility>
 
+#include "qt/qt_accessibility.h"
 #include "qt/qt_chart_module.h"
 #include "qt/qt_data_files.h"
 #include "qt/qt_focus_frame_style.h"
 #include "qt/qt_icon.h"
 #include "qt/qt_text.h"
+#include "qt/qt_translations.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ QSettings UserSettings() {
 }
 
 constexpr char kPaceKey[] = "animation/pace";
+constexpr char kLanguageKey[] = "learner/language";
 
 QString ChoiceKey(LearnerChoice choice) {
   return QStringLiteral("learner/") + QString::fromUtf8(LearnerChoiceKey(choice));
@@ -64,6 +68,11 @@ TimerPace PaceFromName(const QString& name) {
   return TimerPace::Normal;
 }
 
+// The language of the options, or else the one the program starts in.
+Language LanguageToStartIn(const QtHostOptions& options) {
+  return options.language ? *options.language : StartLanguage();
+}
+
 QtHostOptions OptionsFromExecutable() {
   const std::filesystem::path executableFolder =
       QCoreApplication::applicationDirPath().toStdString();
@@ -73,18 +82,30 @@ QtHostOptions OptionsFromExecutable() {
 
 }  // namespace
 
+Language StartLanguage() {
+  const QString remembered = UserSettings().value(kLanguageKey).toString();
+  if (const std::optional<Language> chosen = LanguageNamed(remembered.toStdString()))
+    return *chosen;
+  // The locale the C library reads messages in, not Qt's system locale, which takes C for English.
+  return LanguageOfEnvironment(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
+                               std::getenv("LANG"));
+}
+
 QtHost::QtHost() : QtHost(OptionsFromExecutable()) {}
 
 QtHost::QtHost(QtHostOptions options)
     : HostCore(HostCore::Options{.seedFromClock = options.seedFromClock,
                                  .pace = PaceFromName(UserSettings().value(kPaceKey).toString()),
                                  .choices = RememberedChoices(),
-                                 .keepMessages = false}),
+                                 .keepMessages = false,
+                                 .language = LanguageToStartIn(options)}),
       options_(std::move(options)),
       router_(std::make_unique<QtInputRouter>(Input())),
       icon_(ProgramIcon()) {
   SetDisplay(this);
   InstallFocusFrameStyle();
+  // The toolkit's own texts are Russian only while the program's are.
+  if (GetLanguage() != Language::Russian) UseToolkitTranslations(GetLanguage());
   // Where the learner (a click, Tab) or Qt itself moves the focus, the core learns of it.
   if (QCoreApplication::instance() != nullptr) {
     QObject::connect(qApp, &QApplication::focusChanged, router_.get(),
@@ -130,8 +151,8 @@ void QtHost::WindowRealized(const Window& window) {
                            std::string(WindowName(window.Layout().id)));
   }
   auto built = std::make_unique<BuiltWindow>();
-  built->built =
-      BuildWindowFrame(window.Layout(), Input(), icon_, [this, id] { return HandleCloseBox(id); });
+  built->built = BuildWindowFrame(
+      window.Layout(), Input(), icon_, [this, id] { return HandleCloseBox(id); }, ShownTexts());
   built_[id] = std::move(built);
   // The timers exist from the start: set them to the pace.
   for (const ControlRecord& record : RecordsOf(id)) {
@@ -197,7 +218,8 @@ void QtHost::InputFromWidget(WindowId window, EventKind kind, std::string_view s
 void QtHost::BuildContents(WindowId window) {
   BuiltWindow& built = Built(window);
   if (built.contentsBuilt) return;
-  BuildWindowContents(WindowOf(window)->Layout(), Input(), *router_, built.built);
+  BuildWindowContents(WindowOf(window)->Layout(), Input(), *router_, built.built, ShownTexts());
+  built.announcer = new QtAnnouncer(built.built.window.get());
   // Tab visits the pictures and labels the learner can click in the core's order of them.
   built.built.window->SetClickableOrder([this, window] {
     std::vector<QWidget*> widgets;
@@ -212,11 +234,14 @@ void QtHost::BuildContents(WindowId window) {
 }
 
 void QtHost::DrawRecords(WindowId window) {
+  // What a screen reader says of the window and of each widget.
+  DrawAccessible(Built(window).built.window.get(), RecordsOf(window).front());
   // Pictures last, as everywhere else.
   for (const ControlRecord& record : RecordsOf(window)) {
     const LayoutRow* row = record.row;
     if (row == nullptr || record.kind == ControlKind::Timer) continue;
     const Control control(window, record.name);
+    if (record.kind != ControlKind::MenuItem) Draw(control, record, Property::AccessibleName);
     if (record.caption != row->caption) Draw(control, record, Property::Caption);
     if (record.enabled != row->enabled) Draw(control, record, Property::Enabled);
     if (record.visible != row->visible) Draw(control, record, Property::Visible);
@@ -269,6 +294,30 @@ void QtHost::PaceChosen(TimerPace pace) {
 void QtHost::LearnerChoiceMade(LearnerChoice choice, bool on) {
   QSettings settings = UserSettings();
   settings.setValue(ChoiceKey(choice), on);
+}
+
+void QtHost::LanguageChosen(Language language) {
+  QSettings settings = UserSettings();
+  settings.setValue(kLanguageKey, ToQString(LanguageKey(language)));
+  UseToolkitTranslations(language);
+  if (growthChart_)
+    growthChart_->ShowTextsIn(language, [this](std::string_view text) { return Shown(text); });
+}
+
+void QtHost::Announced(WindowId window, std::string_view text) {
+  // A window not built yet is not on the screen: nobody is there to hear it.
+  BuiltWindow& built = Built(window);
+  if (closing_ || built.announcer == nullptr) return;
+  built.announcer->Announce(ToQString(text));
+}
+
+QWidget* QtHost::AnnouncerOf(WindowId window) const {
+  const auto found = built_.find(window);
+  return found == built_.end() ? nullptr : found->second->announcer;
+}
+
+ShownText QtHost::ShownTexts() const {
+  return [this](std::string_view text) { return Shown(text); };
 }
 
 bool QtHost::ShowBox(const BoxRequest& request) {
@@ -374,6 +423,7 @@ void QtHost::ShowChart(const GrowthChartRequest& request) {
     }
     growthChart_ = std::move(opened.window);
     growthChart_->setWindowIcon(icon_);
+    growthChart_->ShowTextsIn(GetLanguage(), [this](std::string_view text) { return Shown(text); });
   }
   growthChart_->Start(request);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class QEventLoop;
 class QFileDialog;
 class QString;
 class QTimer;
+class QtAnnouncer;
 class QtGrowthChartWindow;
 
 // What a QtHost takes from its surroundings.
@@ -37,7 +39,14 @@ struct QtHostOptions {
   // windows still hidden, one by one after the first shown window has painted, so that the main
   // menu window appears as soon as it can. Either way a window looks and behaves the same.
   bool buildAtRealize = false;
+  // The language the windows start in; nothing: the one the learner chose when the program last
+  // ran, or else the one of the locale's messages (LC_ALL, LC_MESSAGES, LANG).
+  std::optional<Language> language;
 };
+
+// The language the program starts in when nothing says otherwise: the learner's last choice kept
+// in the settings, or else the locale's.
+Language StartLanguage();
 
 // The program's windows on Qt Widgets: a translation of the host core. Qt's events become the
 // core's input (clicks, keys, edits, close boxes, timer events), and every record the core
@@ -65,11 +74,15 @@ class QtHost final : public HostCore, private FileDialogDisplay {
   QtGrowthChartWindow* GrowthChart() const { return growthChart_.get(); }
   // Whether the main menu window has been closed, which ends the program.
   bool HasEnded() const { return Ended(); }
+  // The window's announcer, which a screen reader hears (see QtAnnouncer); nullptr while the
+  // window's widgets are not built.
+  QWidget* AnnouncerOf(WindowId window) const;
 
  private:
   struct BuiltWindow {
     QtBuiltWindow built;
     bool contentsBuilt = false;
+    QtAnnouncer* announcer = nullptr;  // owned by the window
   };
 
   // HostDisplay
@@ -95,11 +108,20 @@ class QtHost final : public HostCore, private FileDialogDisplay {
   bool HoldsInput() const override { return !fileDialogs_.empty(); }
   void PaceChosen(TimerPace pace) override;
   void LearnerChoiceMade(LearnerChoice choice, bool on) override;
+  // The language is remembered; the toolkit's own texts, and the growth chart's, follow it.
+  void LanguageChosen(Language language) override;
+  void Announced(WindowId window, std::string_view text) override;
   void ProgramEnded() override;
 
   BuiltWindow& Built(WindowId window) const;
   // Draws one property of a record on its widget, menu item or window.
   void Draw(const Control& control, const ControlRecord& record, Property property);
+  // Draws the caption in the chosen language; a live text's change is said to a screen reader.
+  void DrawCaption(QWidget* widget, const ControlRecord& record);
+  // What a screen reader says of the widget: the record's name and description.
+  void DrawAccessible(QWidget* widget, const ControlRecord& record);
+  // The logic's texts in the chosen language, for the builders.
+  ShownText ShownTexts() const;
   // Draws what the records of a window just built say and its layout does not.
   void DrawRecords(WindowId window);
   // Builds the window's widgets and menus if they are not yet, and draws its records on them.

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "qt/jpeg_loader.h"
+#include "qt/qt_accessibility.h"
 #include "qt/qt_data_files.h"
 #include "qt/qt_host.h"
 #include "qt/qt_label.h"
@@ -23,7 +24,10 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
   BuiltWindow& built = Built(control.window);
   if (control.IsWindow()) {
     QWidget* window = built.built.window.get();
-    if (property == Property::Caption) window->setWindowTitle(ToQString(record.caption));
+    if (property == Property::Caption) {
+      window->setWindowTitle(ToQString(ShownCaption(record)));
+      DrawAccessible(window, record);
+    }
     if (property == Property::Enabled) window->setEnabled(record.enabled);
     if (property == Property::Left || property == Property::Top)
       window->move(record.left, record.top);
@@ -36,7 +40,7 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
   if (found.action != nullptr) {
     switch (property) {
       case Property::Caption:
-        found.action->setText(ToQString(record.caption));
+        found.action->setText(ToQString(ShownCaption(record)));
         return;
       case Property::Enabled:
         found.action->setEnabled(record.enabled);
@@ -54,28 +58,12 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
   QWidget* widget = found.widget;
   if (widget == nullptr) return;  // a timer
   switch (property) {
-    case Property::Caption: {
-      const QString caption = ToQString(record.caption);
-      switch (record.kind) {
-        case ControlKind::Label:
-          static_cast<QtLabel*>(widget)->SetCaption(caption);
-          return;
-        case ControlKind::GroupBox:
-          static_cast<QGroupBox*>(widget)->setTitle(caption);
-          return;
-        case ControlKind::Edit: {
-          // The learner's own typing is already on the field: setting it again would move the
-          // cursor.
-          auto* edit = static_cast<QLineEdit*>(widget);
-          if (edit->text() != caption) edit->setText(caption);
-          return;
-        }
-        default:
-          // Buttons of every kind: push, radio, check.
-          if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(caption);
-          return;
-      }
-    }
+    case Property::Caption:
+      DrawCaption(widget, record);
+      return;
+    case Property::AccessibleName:
+      DrawAccessible(widget, record);
+      return;
     case Property::Enabled:
       widget->setEnabled(record.enabled);
       return;
@@ -119,6 +107,48 @@ void QtHost::Draw(const Control& control, const ControlRecord& record, Property 
       }
       return;
   }
+}
+
+void QtHost::DrawCaption(QWidget* widget, const ControlRecord& record) {
+  const QString caption = ToQString(ShownCaption(record));
+  QString before;
+  // A label says its name changed when its text does only while it has no name of its own; so a
+  // label is named first when its name is a text and after when it is none, and a change is said
+  // once.
+  auto* label = record.kind == ControlKind::Label ? static_cast<QtLabel*>(widget) : nullptr;
+  const bool namedFirst = !AccessibleNameOf(record).empty();
+  if (namedFirst) DrawAccessible(widget, record);
+  switch (record.kind) {
+    case ControlKind::Label:
+      before = label->text();
+      label->SetCaption(caption);
+      break;
+    case ControlKind::GroupBox:
+      static_cast<QGroupBox*>(widget)->setTitle(caption);
+      break;
+    case ControlKind::Edit: {
+      // The learner's own typing is already on the field: setting it again would move the
+      // cursor.
+      auto* edit = static_cast<QLineEdit*>(widget);
+      if (edit->text() != caption) edit->setText(caption);
+      break;
+    }
+    default:
+      // Buttons of every kind: push, radio, check.
+      if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(caption);
+      break;
+  }
+  if (!namedFirst) DrawAccessible(widget, record);
+  // A live text is heard as it changes, wherever the focus is.
+  if (record.live && label != nullptr && before != caption) SayTextChanged(widget, before, caption);
+}
+
+void QtHost::DrawAccessible(QWidget* widget, const ControlRecord& record) {
+  // Qt says a name or description changed at every setting, also of the same text.
+  const QString name = ToQString(AccessibleNameOf(record));
+  if (widget->accessibleName() != name) widget->setAccessibleName(name);
+  const QString description = ToQString(AccessibleDescriptionOf(record));
+  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
 }
 
 void QtHost::ReadPicture(const Control&, std::string_view path) {

@@ -74,7 +74,7 @@ void ConnectClick(QAction* action, WindowId window, std::string_view name,
 // Adds the items whose parent is `parent`, in table order; an item with items of its own
 // becomes a submenu.
 void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
-              const DeliverFunction& deliver, QtControlTable& controls) {
+              const DeliverFunction& deliver, QtControlTable& controls, const ShownText& shown) {
   QActionGroup* radioGroup = nullptr;
   for (const LayoutRow& row : layout.controls) {
     if (row.kind != ControlKind::MenuItem || row.parent != parent) continue;
@@ -82,11 +82,11 @@ void AddItems(const WindowLayout& layout, QMenu* menu, std::string_view parent,
       radioGroup = nullptr;
       Register(controls, row, menu->addSeparator());
     } else if (HasChildren(layout, row.name)) {
-      QMenu* submenu = menu->addMenu(ToQString(row.caption));
+      QMenu* submenu = menu->addMenu(ToQString(shown(row.caption)));
       Register(controls, row, submenu->menuAction());
-      AddItems(layout, submenu, row.name, deliver, controls);
+      AddItems(layout, submenu, row.name, deliver, controls, shown);
     } else {
-      QAction* action = menu->addAction(ToQString(row.caption));
+      QAction* action = menu->addAction(ToQString(shown(row.caption)));
       Register(controls, row, action);
       SetMark(row, action, radioGroup, menu);
       if (!row.shortcut.empty()) action->setShortcut(QKeySequence(ToQString(row.shortcut)));
@@ -113,7 +113,7 @@ bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row) {
 }
 
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
-                       QtControlTable& controls) {
+                       QtControlTable& controls, const ShownText& shown) {
   QMenuBar* bar = nullptr;
   for (const LayoutRow& row : layout.controls) {
     if (row.kind != ControlKind::MenuItem || !row.parent.empty()) continue;
@@ -123,11 +123,11 @@ QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const Delive
       bar->setFont(DesktopMenuFont());
     }
     if (HasChildren(layout, row.name)) {
-      QMenu* menu = bar->addMenu(ToQString(row.caption));
+      QMenu* menu = bar->addMenu(ToQString(shown(row.caption)));
       Register(controls, row, menu->menuAction());
-      AddItems(layout, menu, row.name, deliver, controls);
+      AddItems(layout, menu, row.name, deliver, controls, shown);
     } else {
-      QAction* action = bar->addAction(ToQString(row.caption));
+      QAction* action = bar->addAction(ToQString(shown(row.caption)));
       Register(controls, row, action);
       ConnectClick(action, layout.id, row.name, deliver);
     }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "hostcore/keyboard_order.h"
+#include "qt/qt_accessibility.h"
 #include "qt/qt_edit_limit.h"
 #include "qt/qt_fonts.h"
 #include "qt/qt_label.h"
@@ -36,6 +37,7 @@ struct BuildContext {
   QtInputRouter& router;
   QtBuiltWindow& built;
   QWidget* client;
+  const ShownText& shown;
 };
 
 // How siblings stack, from the back: picture boxes, then labels, then the controls that own a
@@ -61,11 +63,16 @@ std::logic_error LayoutFault(const WindowLayout& layout, const LayoutRow& row,
 
 QWidget* CreateWidget(const BuildContext& context, const LayoutRow& row, QWidget* parent) {
   const WindowId window = context.layout.id;
-  const QString caption = ToQString(row.caption);
+  // An edit field's text is the learner's, never translated.
+  const QString caption = ToQString(row.kind == ControlKind::Edit ? std::string(row.caption)
+                                                                  : context.shown(row.caption));
   switch (row.kind) {
     case ControlKind::Label: {
-      auto* label = new QtLabel(caption, QSize(row.width, row.height), row.autoSize,
+      auto* label = new QtLabel(QString(), QSize(row.width, row.height), row.autoSize,
                                 row.align == TextAlign::Center, parent);
+      // A live text says its changes to a screen reader: marked before it has a text.
+      if (row.live) MarkLiveText(label);
+      label->setText(caption);
       context.router.WatchClickable(label, window);
       return label;
     }
@@ -185,12 +192,13 @@ void BuildTimer(const WindowLayout& layout, const DeliverFunction& deliver, QtBu
 }  // namespace
 
 QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
-                               const QIcon& icon, std::function<bool()> closeBox) {
+                               const QIcon& icon, std::function<bool()> closeBox,
+                               const ShownText& shown) {
   QtBuiltWindow built;
   built.window = std::make_unique<QtWindow>(std::move(closeBox));
   QtWindow* window = built.window.get();
   window->setObjectName(ToQString(WindowName(layout.id)));
-  window->setWindowTitle(ToQString(layout.caption));
+  window->setWindowTitle(ToQString(shown(layout.caption)));
   if (layout.hasIcon) window->setWindowIcon(icon);
   window->move(layout.left, layout.top);
   for (const LayoutRow& row : layout.controls) {
@@ -200,11 +208,11 @@ QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction
 }
 
 void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
-                         QtInputRouter& router, QtBuiltWindow& built) {
+                         QtInputRouter& router, QtBuiltWindow& built, const ShownText& shown) {
   QtWindow* window = built.window.get();
   window->setFont(MakeFont(layout.font));
 
-  QMenuBar* menuBar = BuildMenuBar(layout, window, deliver, built.controls);
+  QMenuBar* menuBar = BuildMenuBar(layout, window, deliver, built.controls, shown);
   const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
   if (menuBar != nullptr) menuBar->setGeometry(0, 0, layout.clientWidth, menuHeight);
   auto* client = new QWidget(window);
@@ -212,7 +220,7 @@ void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deli
   client->setGeometry(0, menuHeight, layout.clientWidth, layout.clientHeight);
   window->setFixedSize(layout.clientWidth, layout.clientHeight + menuHeight);
 
-  const BuildContext context{layout, deliver, router, built, client};
+  const BuildContext context{layout, deliver, router, built, client, shown};
   for (const LayoutRow& row : layout.controls) {
     if (IsDrawn(row.kind)) BuildControl(context, row);
   }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "board/layout.h"
 #include "board/timer_pace.h"
@@ -25,6 +26,9 @@ struct QtControl {
 
 using QtControlTable = std::map<std::string, QtControl, std::less<>>;
 
+// A text of the logic as a window shows it: in the program's language.
+using ShownText = std::function<std::string(std::string_view)>;
+
 struct QtBuiltWindow {
   std::unique_ptr<QtWindow> window;
   QtControlTable controls;
@@ -34,12 +38,14 @@ struct QtBuiltWindow {
 // its title, `icon` when the layout shows one, and place, and the timers (stopped). `closeBox`
 // handles the window's close box (see QtWindow).
 QtBuiltWindow BuildWindowFrame(const WindowLayout& layout, const DeliverFunction& deliver,
-                               const QIcon& icon, std::function<bool()> closeBox);
+                               const QIcon& icon, std::function<bool()> closeBox,
+                               const ShownText& shown);
 // The contents are the menu bar and the controls at their layout places, in the frame, which
 // then takes its size. Every timer, widget and menu item is named after its layout row, with its
-// events routed to `deliver`.
+// events routed to `deliver`. Captions and the title are shown through `shown`, an edit field's
+// text as it stands.
 void BuildWindowContents(const WindowLayout& layout, const DeliverFunction& deliver,
-                         QtInputRouter& router, QtBuiltWindow& built);
+                         QtInputRouter& router, QtBuiltWindow& built, const ShownText& shown);
 // Makes the built window's client area `width` x `height` pixels, its menu bar as wide; the
 // window keeps its top-left corner, unless it then leaves the screen.
 void SetClientSize(QtBuiltWindow& built, int width, int height);
@@ -52,4 +58,4 @@ bool IsCheckableMenuItem(const WindowLayout& layout, const LayoutRow& row);
 
 // Builds the menu bar of a layout's menu items into `window`; nullptr when it has none.
 QMenuBar* BuildMenuBar(const WindowLayout& layout, QWidget* window, const DeliverFunction& deliver,
-                       QtControlTable& controls);
+                       QtControlTable& controls, const ShownText& shown);

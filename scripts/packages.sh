@@ -10,10 +10,11 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt
   qt6-svg-dev libgl-dev libjpeg62-turbo-dev "${FONT_PACKAGES[@]}" "${TRANSLATION_PACKAGES[@]}"
   xdg-utils)
 # Also: the install and package checks (validators, dpkg-shlibdeps, lintian, the desktop's MIME
-# database and its file type lookup).
+# database and its file type lookup), and Qt's platform layer, through which the offscreen test of
+# what screen readers hear wakes Qt's accessibility.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
   desktop-file-utils appstream dpkg-dev lintian x11-utils libxcb1-dev shared-mime-info
-  libglib2.0-bin)
+  libglib2.0-bin qt6-base-private-dev)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page cut
 # down to the program's characters as WOFF2 (fonttools with brotli), and its tests drive Debian's
 # Chromium, headless, from node.

@@ -1,6 +1,7 @@
 #include "testing/qt/qt_scenario_host.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -45,7 +46,10 @@ QtScenarioHost::QtScenarioHost(QtWorkFolder& folder)
       host_(QtHostOptions{
           .dataFolder = {},  // the working directory only: a taken-away picture stays missing
           .chartModule = FindChartModule(QCoreApplication::applicationDirPath().toStdString()),
-          .seedFromClock = false}),
+          .seedFromClock = false,
+          // In the program's own language whatever the locale or an earlier file chose; a
+          // `language` line switches it.
+          .language = Language::Russian}),
       ticks_([this](const QTimer* timer) {
         for (WindowId id : kCreationOrder) {
           if (timer->parent() == host_.WindowWidget(id)) {
@@ -264,6 +268,14 @@ std::optional<ControlRecord> QtScenarioHost::Observe(WindowId window, std::strin
   // What a real event loop would have done since the last action (painting, deferred work).
   QCoreApplication::processEvents();
   return ReadControlState(host_, Realized(window), name);
+}
+
+std::string QtScenarioHost::LastAnnouncement(WindowId window) {
+  QCoreApplication::processEvents();
+  // What the window's announcer tells a screen reader now.
+  QAccessibleInterface* announcer =
+      QAccessible::queryAccessibleInterface(host_.AnnouncerOf(window));
+  return announcer != nullptr ? announcer->text(QAccessible::Name).toStdString() : std::string();
 }
 
 bool QtScenarioHost::IsShown(WindowId window) const {

@@ -53,6 +53,8 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   const Window* WindowOf(WindowId window) const override;
   std::optional<ControlRecord> Observe(WindowId window, std::string_view name) override;
   bool IsShown(WindowId window) const override;
+  // The text of the window's announcer, as its accessibility interface gives it.
+  std::string LastAnnouncement(WindowId window) override;
   std::vector<std::string> KeyboardOrder(WindowId window) override;
   std::optional<std::string> Focused(WindowId window) override;
   std::vector<std::string> MenuPath(WindowId window) override;

@@ -1,6 +1,7 @@
 #include "testing/qt/qt_widget_state.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCryptographicHash>
 #include <QGroupBox>
@@ -109,6 +110,31 @@ bool IsWidgetOfKind(QWidget* widget, ControlKind kind) {
   }
 }
 
+// What a screen reader is told of the object: its name and description, as Qt's accessibility
+// interface of it gives them.
+void ReadAccessible(QObject* object, ControlRecord& state) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  if (accessible == nullptr) return;
+  state.accessibleName = accessible->text(QAccessible::Name).toStdString();
+  state.accessibleDescription = accessible->text(QAccessible::Description).toStdString();
+}
+
+// A menu item is told as one of its menu's (or the menu bar's) children.
+void ReadMenuItemAccessible(QAction* item, ControlRecord& state) {
+  for (QObject* holder : item->associatedObjects()) {
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(holder);
+    if (menu == nullptr) continue;
+    for (int i = 0; i < menu->childCount(); ++i) {
+      QAccessibleInterface* child = menu->child(i);
+      if (child != nullptr && child->object() == item) {
+        state.accessibleName = child->text(QAccessible::Name).toStdString();
+        state.accessibleDescription = child->text(QAccessible::Description).toStdString();
+        return;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void LearnTilePictures() {
@@ -145,6 +171,7 @@ std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& 
     state.enabled = top->isEnabled();
     state.left = top->x();
     state.top = top->y();
+    ReadAccessible(const_cast<QWidget*>(top), state);
     return state;
   }
   const LayoutRow* row = RowOf(window, name);
@@ -159,17 +186,19 @@ std::optional<ControlRecord> ReadControlState(const QtHost& host, const Window& 
     return state;
   }
   if (row->kind == ControlKind::MenuItem) {
-    const QAction* item = MenuItemOf(host, window, name);
+    QAction* item = MenuItemOf(host, window, name);
     if (item == nullptr) return std::nullopt;
     state.caption = item->text().toStdString();
     state.enabled = item->isEnabled();
     state.visible = item->isVisible();
     state.checked = item->isChecked();
+    ReadMenuItemAccessible(item, state);
     return state;
   }
-  const QWidget* widget = WidgetOf(host, window, name);
+  QWidget* widget = WidgetOf(host, window, name);
   if (widget == nullptr) return std::nullopt;
   state.caption = Caption(widget);
+  ReadAccessible(widget, state);
   // The control's own switches, as the program set them; its panel's are read on their own.
   state.enabled = !widget->testAttribute(Qt::WA_ForceDisabled);
   state.visible = !widget->isHidden();

@@ -1,6 +1,7 @@
 // Every text of every layout, and every text the windows show while they run, fits its box with
 // the installed fonts that stand in for the layouts' faces: a substitute that is too wide would
-// cut off captions, comments and the banner.
+// cut off captions, comments and the banner. In Russian, the program's own language, and in
+// English, whose texts take the same boxes.
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@
 #include "qt/qt_host.h"
 #include "qt/qt_text.h"
 #include "testing/headless_host.h"
+#include "tests/qt/own_settings.h"
 
 namespace {
 
@@ -126,11 +128,25 @@ class LayoutFitTest : public QObject {
     return parent != nullptr ? parent->width : layout.clientWidth;
   }
 
+  static void AddLanguageRows() {
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Russian") << false;
+    QTest::newRow("English") << true;
+  }
+
+  static Language LanguageOfRow(bool english) {
+    return english ? Language::English : Language::Russian;
+  }
+
  private slots:
+  void everyCaptionFitsInsideItsParent_data() { AddLanguageRows(); }
   void everyCaptionFitsInsideItsParent() {
-    QtHost host;  // only the layouts are read; no window is realized
+    QFETCH(bool, english);
+    // Only the layouts are read; no window is realized.
+    QtHost host(QtHostOptions{.language = LanguageOfRow(english)});
     Program program(host);
     QStringList misfits;
+    int translated = 0;  // captions shown otherwise than the layout writes them
     for (WindowId id : kCreationOrder) {
       const WindowLayout& layout = program.Get(id).Layout();
       for (const LayoutRow& row : layout.controls) {
@@ -147,22 +163,29 @@ class LayoutFitTest : public QObject {
         const int mark = isRadio ? style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
                                        style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing)
                                  : 0;
-        const int width = metrics.horizontalAdvance(ToQString(row.caption)) + mark;
-        const QString where =
-            QString("%1 %2 (%3 px)").arg(ToQString(WindowName(id)), ToQString(row.name)).arg(width);
+        translated += host.Shown(row.caption) != row.caption;
+        const int width = metrics.horizontalAdvance(ToQString(host.Shown(row.caption))) + mark;
+        const QString where = QString("%1 %2 \"%3\" (%4 px, %5 px room)")
+                                  .arg(ToQString(WindowName(id)), ToQString(row.name),
+                                       ToQString(host.Shown(row.caption)))
+                                  .arg(width)
+                                  .arg(isButton ? row.width : ParentWidth(layout, row) - row.left);
         const bool fits =
             isButton ? width <= row.width : row.left + width <= ParentWidth(layout, row);
         if (!fits) misfits << where;
       }
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("; ")));
+    QCOMPARE(translated > 0, english);
   }
 
   // Comments, markers, counters and questions change with every step: two-digit indices and
   // values, the longest comments, the verdicts of "Проверь себя". The texts are gathered from
   // whole sorts of every demonstration window at its largest row on the headless host, then set
-  // on the real widgets.
+  // on the real widgets, in the language of the row.
+  void everyTextTheWindowsShowWhileSortingFitsItsBox_data() { AddLanguageRows(); }
   void everyTextTheWindowsShowWhileSortingFitsItsBox() {
+    QFETCH(bool, english);
     CaptionRecorder recorder;
     {
       Program program(recorder);
@@ -196,11 +219,12 @@ class LayoutFitTest : public QObject {
       }
     }
 
-    QtHost host;
+    QtHost host(QtHostOptions{.language = LanguageOfRow(english)});
     Program program(host);
     StartUp(program, host);
     QStringList misfits;
     int checked = 0;
+    int translated = 0;
     for (const auto& [control, texts] : recorder.Recorded()) {
       const auto& [id, name] = control;
       host.ShowWindow(id);
@@ -209,16 +233,18 @@ class LayoutFitTest : public QObject {
       const LayoutRow* row = program.Get(id).Layout().Find(name);
       for (const std::string& text : texts) {
         host.SetCaption(Control(id, name), text);
+        translated += host.Shown(text) != text;
         QString why = Misfit(widget);
         // The task shares its line with the score: it must end inside its own box.
         if (why.isEmpty() && name == "LTask" && row != nullptr) {
-          const int width = TextWidth(widget->font(), ToQString(text));
+          const int width = TextWidth(widget->font(), ToQString(host.Shown(text)));
           if (width > row->width)
             why = QStringLiteral("%1 px in a %2 px box").arg(width).arg(row->width);
         }
         if (!why.isEmpty()) {
           misfits << QStringLiteral("%1 %2 \"%3\": %4")
-                         .arg(WindowName(id).data(), ToQString(name), ToQString(text), why);
+                         .arg(WindowName(id).data(), ToQString(name),
+                              ToQString(host.ShownCaption(*host.Find(id, name))), why);
         }
         ++checked;
       }
@@ -226,8 +252,11 @@ class LayoutFitTest : public QObject {
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join("\n")));
     QVERIFY(checked > 1000);
+    QCOMPARE(translated > 0, english);
   }
 };
 
-QTEST_MAIN(LayoutFitTest)
+int main(int argc, char* argv[]) {
+  return RunWithOwnSettings<LayoutFitTest>(argc, argv);
+}
 #include "layout_fit_test.moc"
