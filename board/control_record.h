@@ -28,7 +28,8 @@ struct ControlRecord {
   bool clickable = false;  // pictures and labels that take clicks and the focus now
   int intervalMs = 0;      // timers, as the layout asks
   int stacking = 0;        // later rows are drawn over earlier ones
-  // What a screen reader says of it; empty: its caption (see HostCore::AccessibleNameOf).
+  // What a screen reader says of it, as the logic set it; empty: its caption, or else its
+  // layout's name (see HostCore::AccessibleNameOf).
   std::string accessibleName;
   std::string accessibleDescription;
   // A screen reader hears every change of its caption without the focus moving there.
@@ -61,7 +62,6 @@ inline ControlRecord RecordFromLayout(const LayoutRow& row, int stacking) {
   record.checked = row.checked;
   record.intervalMs = row.intervalMs;
   record.stacking = stacking;
-  record.accessibleName = row.accessibleName;
   record.live = row.live;
   record.row = &row;
   return record;

@@ -161,6 +161,8 @@ void DemoBoard::ShowInImageMin(int value, int k) {
   }
   const std::string path = ElementPicturePath(value);
   if (!path.empty()) view_.LoadPicture(Named("ImageMin"), path);
+  view_.SetAccessibleName(Named("ImageMin"),
+                          "A[" + std::to_string(k) + "] = " + std::to_string(value));
 }
 
 void DemoBoard::CountComparison() {
@@ -379,6 +381,7 @@ void DemoBoard::ClearLeftovers() {
   }
   if (params_.minCaption == MinCaption::None) return;
   view_.ClearPicture(Named("ImageMin"));
+  view_.SetAccessibleName(Named("ImageMin"), "");
   if (const std::optional<std::string_view> label = IndexLabelName())
     view_.SetCaption(Named(*label), indexCaptionAtCreation_);
 }

@@ -124,6 +124,11 @@ void DemoWindow::UpdateAccessibleNames(bool tick) {
   }
   for (const StepButton& button : board_.params().stepButtons) {
     std::string hint;
+    // A disabled button shows no hint: its handler's variables may not stand for its step.
+    if (!recorder.RecordedOf(button.name).enabled) {
+      view_.SetAccessibleName(Ctl(button.name), "", "");
+      continue;
+    }
     board_.CaptureComment(&hint);
     try {
       HandleMethod(EventKind::MouseMove, button.name, 0);

@@ -8,7 +8,7 @@ WindowLayout MakeLayout() {
   std::vector<LayoutRow> rows = {
       {.name = "Label8", .caption = "Введите количество элементов массива от 1 до 32000", .left = 32, .top = 32, .width = 721, .height = 39, .font = kCorsiva32, .color = kNavy},
       {.name = "Label9", .caption = "N = ", .left = 232, .top = 104, .font = kCorsiva32, .color = kNavy, .autoSize = true},
-      {.name = "Edit1", .kind = ControlKind::Edit, .caption = "??????", .left = 296, .top = 104, .width = 89, .height = 47, .font = kCorsiva32, .background = kButtonFace, .maxLength = 5, .tabOrder = 1},
+      {.name = "Edit1", .kind = ControlKind::Edit, .caption = "??????", .left = 296, .top = 104, .width = 89, .height = 47, .font = kCorsiva32, .background = kButtonFace, .maxLength = 5, .tabOrder = 1, .accessibleName = "Размер массива"},
       {.name = "BStart", .kind = ControlKind::Button, .caption = "ЗАПУСК", .left = 400, .top = 104, .width = 113, .height = 49, .font = kTahoma21, .color = kNavy, .enabled = false, .tabOrder = 2},
       {.name = "BPlot", .kind = ControlKind::Button, .caption = "График роста", .left = 528, .top = 104, .width = 209, .height = 49, .font = kTahoma21, .color = kNavy, .enabled = false, .tabOrder = 3},
       {.name = "Label1", .caption = "Число", .left = 464, .top = 184, .font = kComic24, .autoSize = true},

@@ -11,7 +11,7 @@ WindowLayout MakeLayout() {
   // clang-format off
   std::vector<LayoutRow> rows = {
       {.name = "LTitle", .caption = "", .left = 10, .top = 8, .width = kWidth - 20, .height = 26, .font = kTimes19},
-      {.name = "ListExercises", .kind = ControlKind::Panel, .left = 8, .top = kListTop, .width = kWidth - 16, .height = TLesson::kMaxExercises * kLineHeight + 8, .border = Border::Single},
+      {.name = "ListExercises", .kind = ControlKind::Panel, .left = 8, .top = kListTop, .width = kWidth - 16, .height = TLesson::kMaxExercises * kLineHeight + 8, .border = Border::Single, .accessibleName = "Упражнения урока"},
   };
   // clang-format on
   for (int k = 1; k <= TLesson::kMaxExercises; ++k) {

@@ -362,6 +362,8 @@ std::string HostCore::AccessibleNameOf(const ControlRecord& record) const {
       name += caption[i];
     }
   }
+  // A control with nothing to show (an edit field, a panel, an empty label) says its layout's.
+  if (name.empty() && record.row != nullptr) name = Shown(record.row->accessibleName);
   return name;
 }
 
