@@ -4,7 +4,8 @@
 # session with the browser's own mouse and keyboard, the comparison window's growth chart, the
 # algorithm panel, a sort made by the learner's own clicks on the tiles ("Сортирую сам"), and the
 # page's files: the journal's download, the file picker for lessons and a lesson named in the
-# page's address.
+# page's address, and what a screen reader is told (names, descriptions and live regions, read from
+# the browser's accessibility tree) with the page's language, chosen or the browser's.
 # Usage: scripts/web_test.sh [BUILD_DIR]   (default build-web-test; the smoke test's screenshot
 # is kept as BUILD_DIR/smoke-web.png)
 set -euo pipefail
@@ -32,5 +33,6 @@ node tests/web/chart.mjs "$build_dir" || status=1
 node tests/web/algorithm.mjs "$build_dir" || status=1
 node tests/web/self.mjs "$build_dir" || status=1
 node tests/web/lesson.mjs "$build_dir" || status=1
+node tests/web/accessibility.mjs "$build_dir" || status=1
 echo "web tests: build $((built - started)) s, browser runs $(($(date +%s) - built)) s"
 exit "$status"

@@ -35,6 +35,10 @@ std::string Exact(double value) {
   return text;
 }
 
+std::string ShownOf(const ShownText& shown, std::string_view text) {
+  return shown ? shown(text) : std::string(text);
+}
+
 std::string Color(Rgb color) {
   return CssColor(color);
 }
@@ -86,7 +90,7 @@ std::string Stroke(const Line& line) {
   return stroke;
 }
 
-std::string Axes(const Frame& frame, const char* countTitle) {
+std::string Axes(const Frame& frame, const std::string& sizeTitle, const std::string& countTitle) {
   std::string svg;
   const AxisTicks sizes = TicksOf(frame.axes.sizeMin, frame.axes.sizeMax, frame.logarithmic);
   const AxisTicks counts = TicksOf(frame.axes.countMin, frame.axes.countMax, frame.logarithmic);
@@ -123,7 +127,7 @@ std::string Axes(const Frame& frame, const char* countTitle) {
   for (double n : sizes.major)
     svg += Text(frame.X(n), kPlotBottom + 17, "middle", "", label(sizes, n));
   svg += Text((kPlotLeft + kPlotRight) / 2, kPlotBottom + 40, "middle",
-              " class=\"axis-title\" font-size=\"13\"", Texts::kSizeAxis);
+              " class=\"axis-title\" font-size=\"13\"", sizeTitle);
   svg += "</g><g class=\"axis count\" font-size=\"12\">";
   for (double count : counts.major)
     svg += Text(kPlotLeft - 6, frame.Y(count) + 4, "end", "", label(counts, count));
@@ -193,16 +197,19 @@ std::string Panel(const GrowthChartPicture& picture, GrowthCount count, const ch
                     picture.logarithmic};
   std::vector<Line> lines;
   for (std::size_t m = 0; m < picture.request->methodNames.size(); ++m) {
-    Line line{
-        .name = picture.request->methodNames[m], .color = Look::kMethodColors[m], .markers = true};
+    Line line{.name = ShownOf(picture.shown, picture.request->methodNames[m]),
+              .color = Look::kMethodColors[m],
+              .markers = true};
     for (const GrowthPoint& point : picture.points)
       line.points.emplace_back(point.n, CountAt(point, count, m));
     lines.push_back(std::move(line));
   }
   // The desktop's dashed and dash-dotted pens of width 1.5.
-  Line quadratic{
-      .name = Texts::kQuadraticGuide, .color = Look::kGuideColor, .dashes = "6 3", .width = 1.5};
-  Line linearithmic{.name = Texts::kLinearithmicGuide,
+  Line quadratic{.name = ShownOf(picture.shown, Texts::kQuadraticGuide),
+                 .color = Look::kGuideColor,
+                 .dashes = "6 3",
+                 .width = 1.5};
+  Line linearithmic{.name = ShownOf(picture.shown, Texts::kLinearithmicGuide),
                     .color = Look::kGuideColor,
                     .dashes = "6 3 1.5 3",
                     .width = 1.5};
@@ -221,8 +228,9 @@ std::string Panel(const GrowthChartPicture& picture, GrowthCount count, const ch
          Number(kPlotTop) + "\" width=\"" + Number(kPlotRight - kPlotLeft) + "\" height=\"" +
          Number(kPlotBottom - kPlotTop) + "\"/></clipPath>";
   svg += Text(kPanelWidth / 2, 30, "middle",
-              " class=\"chart-title\" font-size=\"17\" font-weight=\"bold\"", title);
-  svg += Axes(frame, countTitle);
+              " class=\"chart-title\" font-size=\"17\" font-weight=\"bold\"",
+              ShownOf(picture.shown, title));
+  svg += Axes(frame, ShownOf(picture.shown, Texts::kSizeAxis), ShownOf(picture.shown, countTitle));
   for (std::size_t i = 0; i < lines.size(); ++i)
     svg += Series(frame, lines[i], static_cast<int>(i), clip);
   svg += Legend(lines);
@@ -256,12 +264,13 @@ AxisTicks TicksOf(double low, double high, bool logarithmic) {
 }
 
 std::string GrowthChartSvg(const GrowthChartPicture& picture) {
+  const std::string caption = ShownOf(picture.shown, Texts::kCaption);
   std::string svg =
       "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"growth-chart\" viewBox=\"0 0 " +
       std::to_string(kGrowthSvgWidth) + " " + std::to_string(kGrowthSvgHeight) + "\" width=\"" +
       std::to_string(kGrowthSvgWidth) + "\" height=\"" + std::to_string(kGrowthSvgHeight) +
       "\" font-family=\"'Liberation Sans', sans-serif\" role=\"img\" aria-label=\"" +
-      EscapeHtml(Texts::kCaption) + "\"><title>" + EscapeHtml(Texts::kCaption) +
+      EscapeHtml(caption) + "\"><title>" + EscapeHtml(caption) +
       "</title><rect width=\"100%\" height=\"100%\" fill=\"white\"/>";
   svg += Panel(picture, GrowthCount::Comparisons, "ChartComparisons", Texts::kComparisonsTitle,
                Texts::kComparisonsAxis, 0);
@@ -270,23 +279,23 @@ std::string GrowthChartSvg(const GrowthChartPicture& picture) {
   return svg + "</svg>";
 }
 
-std::string GrowthChartWindowHtml() {
+std::string GrowthChartWindowHtml(const ShownText& shown) {
   const std::string name = Look::kSaveName;
-  const auto saveButton = [&](const char* text, const char* extension) {
+  const auto text = [&](std::string_view russian) { return EscapeHtml(ShownOf(shown, russian)); };
+  const auto saveButton = [&](const char* caption, const char* extension) {
     return "<button type=\"button\" class=\"chart-button\" data-file=\"" +
-           EscapeHtml(name + extension) + "\">" + EscapeHtml(text) + "</button>";
+           EscapeHtml(name + extension) + "\">" + text(caption) + "</button>";
   };
-  return "<div class=\"titlebar\"><span class=\"title\">" + EscapeHtml(Texts::kCaption) +
-         "</span><button type=\"button\" class=\"closebox\" aria-label=\"Закрыть\">\u2715</button>"
-         "</div><div class=\"chart-area\" data-name=\"Charts\"></div>"
+  return "<div class=\"titlebar\"><span class=\"title\">" + text(Texts::kCaption) +
+         "</span><button type=\"button\" class=\"closebox\" aria-label=\"" + text(kCloseBoxName) +
+         "\">\u2715</button></div><div class=\"chart-area\" data-name=\"Charts\"></div>"
          "<div class=\"chart-controls\"><label class=\"chart-check\"><input type=\"checkbox\" "
          "data-name=\"CLogScale\" checked> <span>" +
-         EscapeHtml(Texts::kLogScale) +
+         text(Texts::kLogScale) +
          "</span></label><span class=\"chart-save-place\"><button type=\"button\" "
          "class=\"chart-button\" data-name=\"BSave\" aria-haspopup=\"dialog\">" +
-         EscapeHtml(Texts::kSave) +
-         "</button><div class=\"chart-save\" role=\"dialog\" aria-label=\"" +
-         EscapeHtml(Texts::kSaveDialog) + "\" hidden><div class=\"chart-save-title\">" +
-         EscapeHtml(Texts::kSaveDialog) + "</div>" + saveButton(Texts::kPngFiles, ".png") +
+         text(Texts::kSave) + "</button><div class=\"chart-save\" role=\"dialog\" aria-label=\"" +
+         text(Texts::kSaveDialog) + "\" hidden><div class=\"chart-save-title\">" +
+         text(Texts::kSaveDialog) + "</div>" + saveButton(Texts::kPngFiles, ".png") +
          saveButton(Texts::kSvgFiles, ".svg") + "</div></span></div>";
 }

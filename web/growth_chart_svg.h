@@ -6,6 +6,7 @@
 
 #include "compare/growth_chart.h"
 #include "compare/growth_chart_request.h"
+#include "web/web_window_html.h"
 
 // The growth chart of the page, drawn as one SVG picture: the comparisons and the permutations
 // side by side, each with a line per method (markers at the points found so far), the two
@@ -18,6 +19,8 @@ struct GrowthChartPicture {
   std::vector<std::int32_t> sizes;
   std::vector<GrowthPoint> points;  // found so far, in the order of `sizes`
   bool logarithmic = true;
+  // The texts in the language shown (the chart's titles, axes, legend); empty: as written.
+  ShownText shown;
 };
 
 inline constexpr int kGrowthSvgWidth = 1360;
@@ -38,4 +41,4 @@ AxisTicks TicksOf(double low, double high, bool logarithmic);
 // picture (`data-name` Charts), the check box `CLogScale` (checked) and the button `BSave`
 // with its choice of the two kinds of file, each button naming the file it offers in
 // `data-file`.
-std::string GrowthChartWindowHtml();
+std::string GrowthChartWindowHtml(const ShownText& shown = {});

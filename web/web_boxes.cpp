@@ -4,7 +4,8 @@
 using emscripten::val;
 
 bool WebHost::ShowBox(const BoxRequest& request) {
-  val box = BuildMessageBox(request.title, request.text, request.id, request.error);
+  // The text comes translated; the title is the program's name, in the language shown too.
+  val box = BuildMessageBox(Shown(request.title), request.text, request.id, request.error);
   // Centred over the window it belongs to, as a desktop box over its parent; otherwise the
   // style sheet centres it on the page.
   if (request.over && IsRealized(*request.over)) {

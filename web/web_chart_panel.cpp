@@ -5,7 +5,8 @@
 void WebHost::ShowChart(const GrowthChartRequest& request) {
   if (!chart_) {
     chart_ = std::make_unique<WebGrowthChart>(
-        [this] { UpdateBlocking(); }, [this](const std::string& text) { ReportError(text); });
+        [this] { UpdateBlocking(); }, [this](const std::string& text) { ReportError(text); },
+        [this](std::string_view text) { return Shown(text); });
   }
   chart_->Start(request);
 }

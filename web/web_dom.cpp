@@ -50,19 +50,19 @@ WebPage Page() {
                  .ended = ById("ended")};
 }
 
-WebBuiltWindow BuildWindowElement(const WindowLayout& layout) {
+WebBuiltWindow BuildWindowElement(const WindowLayout& layout, const ShownText& shown) {
   WebBuiltWindow built;
   const std::string name(WindowName(layout.id));
   val window = Create("section", "window");
   window.set("id", name);
   SetAttribute(window, "data-name", name);
   SetAttribute(window, "data-window", std::to_string(static_cast<int>(layout.id)));
-  SetAttribute(window, "aria-label", std::string(layout.caption));
+  SetAttribute(window, "aria-label", shown ? shown(layout.caption) : std::string(layout.caption));
   SetPixels(window, "left", layout.left);
   SetPixels(window, "top", layout.top);
   window.set("hidden", true);
   // One piece of markup per window: the page is built in a few calls, not thousands.
-  WindowHtml html = WindowHtmlOf(layout);
+  WindowHtml html = WindowHtmlOf(layout, shown);
   window.set("innerHTML", html.html);
   built.element = window;
   built.keyboardOrder = std::move(html.keyboardOrder);
@@ -73,7 +73,19 @@ WebBuiltWindow BuildWindowElement(const WindowLayout& layout) {
     val element = named[i];
     built.elements.emplace(element["dataset"]["name"].as<std::string>(), element);
   }
+  // Never focusable, out of sight, polite: it waits for the screen reader to finish speaking.
+  val announcer = Create("div", "announcer");
+  SetAttribute(announcer, "role", "status");
+  SetAttribute(announcer, "aria-live", "polite");
+  SetAttribute(announcer, "data-announces", name);
+  built.announcer = announcer;
   return built;
+}
+
+void AnnounceIn(val announcer, std::string_view text) {
+  // A new text node even for the same text: the screen reader hears the text added again.
+  announcer.set("textContent", std::string());
+  Append(announcer, Document().call<val>("createTextNode", std::string(text)));
 }
 
 val BuildMessageBox(std::string_view title, std::string_view text, int id, bool isError) {
@@ -86,6 +98,12 @@ val BuildMessageBox(std::string_view title, std::string_view text, int id, bool 
   Append(titleBar, caption);
   val body = Create("div", "message-text");
   body.set("textContent", std::string(text));
+  // A screen reader names the box by its title and reads its text when the box takes the focus.
+  const std::string number = std::to_string(id);
+  caption.set("id", "message-title-" + number);
+  body.set("id", "message-text-" + number);
+  SetAttribute(box, "aria-labelledby", "message-title-" + number);
+  SetAttribute(box, "aria-describedby", "message-text-" + number);
   val ok = Create("button", "message-ok");
   SetAttribute(ok, "type", "button");
   SetAttribute(ok, "data-message", std::to_string(id));

@@ -9,6 +9,7 @@
 
 #include "board/control.h"
 #include "board/layout.h"
+#include "web/web_window_html.h"
 
 // The page's fixed parts (index.html): the desktop the windows stand on, the backdrop behind a
 // modal dialog, the layer of message boxes and the notice that the program has ended.
@@ -21,14 +22,20 @@ struct WebPage {
 WebPage Page();
 
 // A window's elements, built from its layout table (web_window_html.h): the window with its
-// title bar, menu bar and client area, and every control and menu item by its layout name.
+// title bar, menu bar and client area, and every control and menu item by its layout name; and,
+// apart from the window (so that it is heard while the window takes no input), the window's
+// visually hidden live region, whose text a screen reader says when it changes.
 struct WebBuiltWindow {
   emscripten::val element = emscripten::val::undefined();
   emscripten::val title = emscripten::val::undefined();
+  emscripten::val announcer = emscripten::val::undefined();
   std::map<std::string, emscripten::val> elements;
   std::vector<std::string> keyboardOrder;  // the focusable controls, as WindowHtml has them
 };
-WebBuiltWindow BuildWindowElement(const WindowLayout& layout);
+// Its texts as `shown` gives them (web_window_html.h).
+WebBuiltWindow BuildWindowElement(const WindowLayout& layout, const ShownText& shown);
+// Says the text: the live region's text becomes it (a text said again is said again).
+void AnnounceIn(emscripten::val announcer, std::string_view text);
 
 // A message box in the page's message layer, with its OK button; `id` names it to the listener.
 emscripten::val BuildMessageBox(std::string_view title, std::string_view text, int id,

@@ -10,8 +10,8 @@
 using emscripten::val;
 
 WebGrowthChart::WebGrowthChart(std::function<void()> changed,
-                               std::function<void(const std::string&)> failed)
-    : changed_(std::move(changed)), failed_(std::move(failed)) {}
+                               std::function<void(const std::string&)> failed, ShownText shown)
+    : changed_(std::move(changed)), failed_(std::move(failed)), texts_(std::move(shown)) {}
 
 WebGrowthChart::~WebGrowthChart() {
   if (slice_ != 0) emscripten_clear_timeout(slice_);
@@ -28,19 +28,15 @@ void WebGrowthChart::Start(const GrowthChartRequest& request) {
     element_.call<void>("setAttribute", std::string("role"), std::string("dialog"));
     element_.call<void>("setAttribute", std::string("aria-modal"), std::string("true"));
     element_.call<void>("setAttribute", std::string("aria-label"),
-                        std::string(GrowthChartTexts::kCaption));
-    element_.set("innerHTML", GrowthChartWindowHtml());
-    area_ = element_.call<val>("querySelector", std::string(".chart-area"));
-    logScale_ = element_.call<val>("querySelector", std::string("[data-name=\"CLogScale\"]"));
+                        texts_(GrowthChartTexts::kCaption));
+    Build();
     element_.set("hidden", true);
     document["body"].call<void>("appendChild", element_);
   }
   if (slice_ != 0) emscripten_clear_timeout(slice_);
   slice_ = 0;
   request_ = request;
-  const std::string title = GrowthChartTitle(request);
-  element_.call<val>("querySelector", std::string(".titlebar .title")).set("textContent", title);
-  element_.call<void>("setAttribute", std::string("aria-label"), title);
+  ShowTitle();
   sizes_ = GrowthSizes(request.maxN);
   points_.clear();
   // The scale stays as the learner left it, as in the desktop's window.
@@ -54,6 +50,27 @@ void WebGrowthChart::Start(const GrowthChartRequest& request) {
   if (!sizes_.empty()) Schedule();
   Draw();
   changed_();
+}
+
+void WebGrowthChart::Build() {
+  element_.set("innerHTML", GrowthChartWindowHtml(texts_));
+  area_ = element_.call<val>("querySelector", std::string(".chart-area"));
+  logScale_ = element_.call<val>("querySelector", std::string("[data-name=\"CLogScale\"]"));
+}
+
+void WebGrowthChart::ShowTitle() {
+  const std::string title = texts_(GrowthChartTitle(request_));
+  element_.call<val>("querySelector", std::string(".titlebar .title")).set("textContent", title);
+  element_.call<void>("setAttribute", std::string("aria-label"), title);
+}
+
+void WebGrowthChart::ShowTexts() {
+  if (element_.isUndefined()) return;
+  const bool logarithmic = logScale_["checked"].as<bool>();
+  Build();
+  logScale_.set("checked", logarithmic);
+  ShowTitle();
+  Draw();
 }
 
 void WebGrowthChart::Close() {
@@ -101,8 +118,11 @@ void WebGrowthChart::NextPoint() {
 }
 
 void WebGrowthChart::Draw() {
-  GrowthChartPicture picture{
-      .request = &request_, .sizes = sizes_, .points = points_, .logarithmic = logarithmic_};
+  GrowthChartPicture picture{.request = &request_,
+                             .sizes = sizes_,
+                             .points = points_,
+                             .logarithmic = logarithmic_,
+                             .shown = texts_};
   area_.set("innerHTML", GrowthChartSvg(picture));
   element_.call<void>("setAttribute", std::string("aria-busy"),
                       std::string(IsComputing() ? "true" : "false"));

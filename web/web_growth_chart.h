@@ -9,6 +9,7 @@
 
 #include "compare/growth_chart.h"
 #include "compare/growth_chart_request.h"
+#include "web/web_window_html.h"
 
 // The growth chart window `TPlot` of the page: a panel over the page with the two charts
 // (growth_chart_svg.h), the check box "Логарифмическая шкала" and "Сохранить...", which offers
@@ -18,8 +19,10 @@
 // A new request or closing the panel drops the points still to come.
 class WebGrowthChart {
  public:
-  // `changed` is told when the panel is shown or hidden, `failed` when finding a point raised.
-  WebGrowthChart(std::function<void()> changed, std::function<void(const std::string&)> failed);
+  // `changed` is told when the panel is shown or hidden, `failed` when finding a point raised;
+  // `shown` gives the texts in the language shown.
+  WebGrowthChart(std::function<void()> changed, std::function<void(const std::string&)> failed,
+                 ShownText shown);
   ~WebGrowthChart();
   WebGrowthChart(const WebGrowthChart&) = delete;
   WebGrowthChart& operator=(const WebGrowthChart&) = delete;
@@ -27,6 +30,8 @@ class WebGrowthChart {
   void Start(const GrowthChartRequest& request);
   void Close();
   void SetLogarithmic(bool on);
+  // The panel's texts anew, in the language now shown; the scale stays as the learner left it.
+  void ShowTexts();
   bool IsShown() const { return shown_; }
   bool IsComputing() const { return slice_ != 0; }
 
@@ -35,9 +40,12 @@ class WebGrowthChart {
   void NextPoint();
   void Schedule();
   void Draw();
+  void Build();
+  void ShowTitle();
 
   std::function<void()> changed_;
   std::function<void(const std::string&)> failed_;
+  ShownText texts_;
   emscripten::val element_ = emscripten::val::undefined();
   emscripten::val area_ = emscripten::val::undefined();
   emscripten::val logScale_ = emscripten::val::undefined();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "board/toolkit_error.h"
+#include "board/window_registry.h"
 #include "hostcore/keyboard_order.h"
 #include "web/web_choices.h"
 #include "web/web_pace.h"
@@ -25,6 +26,8 @@ HostCore::Options CoreOptions(const WebHostOptions& options) {
   if (!options.drivenClock) core.choices = RememberedChoices();
   // The boxes' texts stay in the page's elements (the scenario page reads them there).
   core.keepMessages = false;
+  // The scenario page starts in the program's own language, as the headless host does.
+  core.language = options.drivenClock ? Language::Russian : RememberedLanguage();
   return core;
 }
 
@@ -55,6 +58,10 @@ void KeepInView(const val& element) {
   }
 }
 
+// The page's own texts (index.html), shown in the chosen language.
+constexpr std::string_view kEndedNotice = "Программа завершена";
+constexpr std::string_view kRunAgain = "Запустить снова";
+
 }  // namespace
 
 WebHost::WebHost(WebHostOptions options) : HostCore(CoreOptions(options)), options_(options) {
@@ -63,6 +70,7 @@ WebHost::WebHost(WebHostOptions options) : HostCore(CoreOptions(options)), optio
   WebPage page = Page();
   page.ended.set("hidden", true);
   page.messages.set("textContent", std::string());
+  ShowPageTexts();
   UpdateBlocking();
 }
 
@@ -70,7 +78,10 @@ WebHost::~WebHost() {
   SetDisplay(nullptr);
   chart_.reset();
   StopClocks();
-  for (auto& [id, window] : windows_) window.built.element.call<void>("remove");
+  for (auto& [id, window] : windows_) {
+    window.built.element.call<void>("remove");
+    window.built.announcer.call<void>("remove");
+  }
   RemoveBoxes();
   if (ActiveSlot() == this) ActiveSlot() = nullptr;
   WebPage page = Page();
@@ -87,10 +98,12 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
   if (realized == nullptr) {
     throw std::logic_error(std::string(WindowName(window)) + " has not been realized");
   }
+  const ShownText shown = [this](std::string_view text) { return Shown(text); };
   WebWindow& built =
-      windows_.emplace(window, WebWindow{.built = BuildWindowElement(realized->Layout())})
+      windows_.emplace(window, WebWindow{.built = BuildWindowElement(realized->Layout(), shown)})
           .first->second;
   Page().desktop.call<void>("appendChild", built.built.element);
+  Page().desktop.call<void>("appendChild", built.built.announcer);
   // The markup shows the layout; what the records changed since is shown as the change itself.
   const WindowLayout& layout = realized->Layout();
   for (const ControlRecord& record : RecordsOf(window)) {
@@ -113,7 +126,9 @@ WebHost::WebWindow& WebHost::Built(WindowId window) {
         {record.picture.has_value(), Property::Picture},
         {record.color != row->color, Property::Color},
         {record.checked != row->checked, Property::Checked},
-        {record.clickable, Property::Clickable}};
+        {record.clickable, Property::Clickable},
+        {record.accessibleName != row->accessibleName || !record.accessibleDescription.empty(),
+         Property::AccessibleName}};
     for (const auto& [changed, property] : changes) {
       if (changed) ControlChanged(control, record, property);
     }
@@ -126,6 +141,7 @@ void WebHost::WindowRealized(const Window& window) {
   // Realized anew: the elements are built again from the new records when next needed.
   if (const auto found = windows_.find(window.Id()); found != windows_.end()) {
     found->second.built.element.call<void>("remove");
+    found->second.built.announcer.call<void>("remove");
     windows_.erase(found);
   }
 }
@@ -135,6 +151,29 @@ val WebHost::Element(const Control& control) const {
   if (control.IsWindow()) return window.built.element;
   const auto found = window.built.elements.find(control.name);
   return found == window.built.elements.end() ? val::undefined() : found->second;
+}
+
+val WebHost::Announcer(WindowId window) const {
+  return const_cast<WebHost*>(this)->Built(window).built.announcer;
+}
+
+void WebHost::Announced(WindowId window, std::string_view text) {
+  AnnounceIn(Built(window).built.announcer, text);
+}
+
+void WebHost::ShowAccessible(val element, const ControlRecord& record) const {
+  for (const AccessibleAttribute& attribute :
+       AccessibleAttributesOf(record.kind, record.live, !record.accessibleName.empty(),
+                              AccessibleNameOf(record), AccessibleDescriptionOf(record))) {
+    const std::string name(attribute.name);
+    const val now = element.call<val>("getAttribute", name);
+    // A picture with no name keeps an empty alt text: a screen reader passes over it.
+    if (attribute.value.empty() && name != "alt") {
+      if (!now.isNull()) element.call<void>("removeAttribute", name);
+    } else if (now.isNull() || now.as<std::string>() != attribute.value) {
+      element.call<void>("setAttribute", name, attribute.value);
+    }
+  }
 }
 
 void WebHost::ControlChanged(const Control& control, const ControlRecord& record,
@@ -147,16 +186,28 @@ void WebHost::ControlChanged(const Control& control, const ControlRecord& record
   switch (property) {
     case Property::Caption:
       if (control.IsWindow()) {
-        Built(control.window).built.title.set("textContent", record.caption);
-      } else if (record.kind == ControlKind::Edit) {
+        Built(control.window).built.title.set("textContent", Shown(record.caption));
+        element.call<void>("setAttribute", std::string("aria-label"), AccessibleNameOf(record));
+        return;
+      }
+      if (record.kind == ControlKind::Edit) {
         // Writing the text the field already shows would move the learner's caret.
         if (element["value"].as<std::string>() != record.caption) {
           element.set("value", record.caption);
         }
       } else if (record.kind == ControlKind::MenuItem) {
-        SetMenuCaption(element, record.caption);
+        SetMenuCaption(element, ShownCaption(record));
       } else {
-        SetText(element, record.caption);
+        SetText(element, ShownCaption(record));
+      }
+      // A control without a name of its own is called by its caption.
+      ShowAccessible(element, record);
+      return;
+    case Property::AccessibleName:
+      if (control.IsWindow()) {
+        element.call<void>("setAttribute", std::string("aria-label"), AccessibleNameOf(record));
+      } else {
+        ShowAccessible(element, record);
       }
       return;
     case Property::Enabled:
@@ -342,6 +393,25 @@ DocumentOpening WebHost::Open(std::string_view path) {
 
 void WebHost::ProgramEnded() {
   StopClocks();
+void WebHost::LanguageChosen(Language language) {
+  if (!options_.drivenClock) RememberLanguage(language);
+  ShowPageTexts();
+}
+
+void WebHost::ShowPageTexts() {
+  val document = val::global("document");
+  document["documentElement"].set("lang", std::string(LanguageKey(GetLanguage())));
+  document.set("title", Shown(kProgramTitle));
+  const val ended = Page().ended;
+  ended.call<val>("querySelector", std::string("p")).set("textContent", Shown(kEndedNotice));
+  ended.call<val>("querySelector", std::string("a")).set("textContent", Shown(kRunAgain));
+  for (auto& [id, window] : windows_) {
+    window.built.element.call<val>("querySelector", std::string(".titlebar .closebox"))
+        .call<void>("setAttribute", std::string("aria-label"), Shown(kCloseBoxName));
+  }
+  if (chart_) chart_->ShowTexts();
+}
+
   for (auto& [id, window] : windows_) window.built.element.set("hidden", true);
   if (chart_) chart_->Close();
   Page().ended.set("hidden", false);

@@ -106,6 +106,8 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   struct WebWindow {
     WebBuiltWindow built;
     // How many of its pictures and labels are clickable now.
+  // The window's live region, which says what the window announces.
+  emscripten::val Announcer(WindowId window) const;
     int clickable = 0;
   };
   // A running timer's interval of the browser's clock.
@@ -130,6 +132,13 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   void PaceChosen(TimerPace pace) override;
   void LearnerChoiceMade(LearnerChoice choice, bool on) override;
   // (web_boxes.cpp: message boxes)
+  void Announced(WindowId window, std::string_view text) override;
+  // The language is kept for the next visit (web_choices.cpp) and the page's own texts are
+  // shown in it.
+  void LanguageChosen(Language language) override;
+  // The page's own texts in the language shown: its language and title, the close boxes, the
+  // notice that the program has ended and the chart panel.
+  void ShowPageTexts();
   bool ShowBox(const BoxRequest& box) override;
   void FocusChanged(const Control& control) override;
   // (web_chart_panel.cpp: the growth chart panel)
@@ -150,6 +159,8 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   // The window's elements, built on first use (from its layout, then its records).
   WebWindow& Built(WindowId window);
   // The page shows what the records say: a radio button's mark and an edit field's text, after
+  // The element's name and description as a screen reader says them (AccessibleAttributesOf).
+  void ShowAccessible(emscripten::val element, const ControlRecord& record) const;
   // input that the browser may have applied before the gate dropped it.
   void ShowRecordedInput(WindowId window);
   // Whose input the page's `inert`, the modal backdrop and the message layer hold; called

@@ -85,6 +85,39 @@ Rgb ParseColor(const std::string& css) {
 WebScenarioHost::WebScenarioHost()
     : host_(WebHostOptions{.drivenClock = true, .openDocuments = false, .fileDialogs = false}) {}
 
+std::string AttributeOf(const val& element, const char* name) {
+  const val value = element.call<val>("getAttribute", std::string(name));
+  return value.isNull() ? std::string() : value.as<std::string>();
+}
+
+std::string TextOf(const val& element, const char* selector) {
+  const val found = element.call<val>("querySelector", std::string(selector));
+  return found.isNull() ? std::string() : found["textContent"].as<std::string>();
+}
+
+// What the page tells a screen reader the element is called: its aria-label, or else what it
+// shows (a picture its alt text, a window its title, a menu item its caption, a group box its
+// title, an edit field nothing of the learner's text and a panel nothing of its controls' texts,
+// any other its text).
+std::string AccessibleNameOnPage(const val& element, ControlKind kind, bool isWindow) {
+  if (element.call<bool>("hasAttribute", std::string("aria-label")))
+    return AttributeOf(element, "aria-label");
+  if (isWindow) return TextOf(element, ".title");
+  switch (kind) {
+    case ControlKind::Picture:
+      return AttributeOf(element, "alt");
+    case ControlKind::MenuItem:
+      return TextOf(element, ":scope > .menu-text");
+    case ControlKind::GroupBox:
+      return TextOf(element, ":scope > legend");
+    case ControlKind::Edit:
+    case ControlKind::Panel:
+      return {};
+    default:
+      return element["textContent"].as<std::string>();
+  }
+}
+
 void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
   host_.ScriptValues(window, values);
 }
@@ -351,6 +384,9 @@ bool WebScenarioHost::Ended() const {
   val notice = val::global("document").call<val>("getElementById", std::string("ended"));
   return !notice["hidden"].as<bool>();
 }
+      case ControlKind::Panel:
+        // The page draws no caption of a panel: its text is its controls'.
+        break;
 
 std::optional<std::string> WebScenarioHost::PendingMessage() {
   AnswerMessages();
@@ -368,4 +404,11 @@ std::optional<std::string> WebScenarioHost::TakeMessage() {
 
 std::vector<std::string> WebScenarioHost::Opened() const {
   return host_.OpenedDocuments();
+}
+  state.accessibleName = AccessibleNameOnPage(element, state.kind, control.IsWindow());
+  state.accessibleDescription = AttributeOf(element, "aria-description");
+
+std::string WebScenarioHost::LastAnnouncement(WindowId window) {
+  if (!host_.IsRealized(window)) return {};
+  return host_.Announcer(window)["textContent"].as<std::string>();
 }

@@ -1,5 +1,6 @@
 // The scenario page: the scenario runner on the web host. The browser driver (tests/web) writes
-// the scenario files into the page's file system and calls runScenarioFiles with their paths.
+// the scenario files into the page's file system and calls runScenarioFiles with their paths and
+// the language of a sweep ("en"; empty: the files' own run).
 
 #include <emscripten/bind.h>
 
@@ -14,12 +15,21 @@
 namespace {
 
 // The runner's report, ending on its closing line, and its exit status.
-emscripten::val RunScenarioFilesOnPage(emscripten::val paths) {
+emscripten::val RunScenarioFilesOnPage(emscripten::val paths, const std::string& sweep) {
   const std::vector<std::string> files = emscripten::vecFromJSArray<std::string>(paths);
-  const ScenarioTarget onThePage{
+  ScenarioTarget onThePage{
       .makeHost = [] { return std::make_unique<WebScenarioHost>(); },
       .makeProgram = [](ScenarioHost& host) { return MakeRealProgram(host.Host()); }};
   std::ostringstream report;
+  if (!sweep.empty()) {
+    onThePage.sweep = LanguageNamed(sweep);
+    if (!onThePage.sweep) {
+      emscripten::val result = emscripten::val::object();
+      result.set("status", 2);
+      result.set("report", "no language named " + sweep + "\n");
+      return result;
+    }
+  }
   const int status = RunScenarioFiles(files, onThePage, report);
   emscripten::val result = emscripten::val::object();
   result.set("status", status);

@@ -55,7 +55,7 @@ std::string StyleOf(const WindowLayout& layout, const LayoutRow& row) {
 
 // A caption in its span; a stand-in wider than the layout's face is drawn narrower, as on the
 // desktop.
-std::string TextSpan(const WindowLayout& layout, const LayoutRow& row) {
+std::string TextSpan(const WindowLayout& layout, const LayoutRow& row, std::string_view text) {
   const int widthPercent = StandInFor(row.font.value_or(layout.font).face).widthPercent;
   std::string span = "<span class=\"text\"";
   if (widthPercent != 100) {
@@ -63,13 +63,14 @@ std::string TextSpan(const WindowLayout& layout, const LayoutRow& row) {
     span += Attribute("style", "transform:scaleX(" + std::to_string(widthPercent / 100.0) +
                                    ");transform-origin:" + (centred ? "center" : "left"));
   }
-  return span + ">" + EscapeHtml(row.caption) + "</span>";
+  return span + ">" + EscapeHtml(text) + "</span>";
 }
 
 class WindowWriter {
  public:
-  WindowWriter(const WindowLayout& layout, const std::map<std::string, int>& tabIndex)
-      : layout_(layout), tabIndex_(tabIndex) {}
+  WindowWriter(const WindowLayout& layout, const std::map<std::string, int>& tabIndex,
+               const ShownText& shown)
+      : layout_(layout), tabIndex_(tabIndex), shown_(shown) {}
 
   // The elements whose parent is `parent`, in table order, panels with their contents.
   void Children(std::string_view parent, int depth) {
@@ -93,18 +94,21 @@ class WindowWriter {
     }
     if (!row.enabled) common += " aria-disabled=\"true\"";
     if (!row.visible) common += " hidden";
+    if (row.live) common += " aria-live=\"polite\"";
+    common += Accessible(row);
     const std::string disabled = row.enabled ? "" : " disabled";
+    const std::string caption = Shown(row.caption);
     switch (row.kind) {
       case ControlKind::Label:
         html_ += "<div class=\"" + std::string(row.autoSize ? "label auto-size" : "label") + "\"" +
-                 common + ">" + TextSpan(layout_, row) + "</div>";
+                 common + ">" + TextSpan(layout_, row, caption) + "</div>";
         return;
       case ControlKind::Button:
         html_ += "<button type=\"button\" class=\"button\"" + common + disabled + ">" +
-                 TextSpan(layout_, row) + "</button>";
+                 TextSpan(layout_, row, caption) + "</button>";
         return;
       case ControlKind::Picture:
-        html_ += "<img class=\"picture\" alt=\"\" draggable=\"false\"" + common + ">";
+        html_ += "<img class=\"picture\" draggable=\"false\"" + common + ">";
         return;
       case ControlKind::Panel: {
         const char* border = row.border == Border::Single   ? "panel single"
@@ -122,8 +126,8 @@ class WindowWriter {
                  ">";
         return;
       case ControlKind::GroupBox:
-        html_ += "<fieldset class=\"panel group\"" + common + "><legend>" + TextSpan(layout_, row) +
-                 "</legend>";
+        html_ += "<fieldset class=\"panel group\"" + common + "><legend>" +
+                 TextSpan(layout_, row, caption) + "</legend>";
         Children(row.name, depth + 1);
         html_ += "</fieldset>";
         return;
@@ -131,8 +135,8 @@ class WindowWriter {
         // The button's element (its text) takes the focus; its mark stays out of the Tab order.
         html_ += "<label class=\"radio marked\"" + common +
                  "><input type=\"radio\" tabindex=\"-1\"" + Attribute("name", row.parent) +
-                 (row.checked ? " checked" : "") + disabled + ">" + TextSpan(layout_, row) +
-                 "</label>";
+                 (row.checked ? " checked" : "") + disabled + ">" +
+                 TextSpan(layout_, row, caption) + "</label>";
         return;
       case ControlKind::Timer:
       case ControlKind::MenuItem:
@@ -140,20 +144,47 @@ class WindowWriter {
     }
   }
 
+  std::string Shown(std::string_view text) const {
+    return shown_ && !text.empty() ? shown_(text) : std::string(text);
+  }
+
+  // The name and description attributes as the row starts the control: the name the layout
+  // gives it, or its caption.
+  std::string Accessible(const LayoutRow& row) const {
+    const bool named = !row.accessibleName.empty();
+    const std::string name = named ? Shown(row.accessibleName)
+                             : row.kind == ControlKind::Edit
+                                 ? std::string()
+                                 : CaptionWithoutMarks(Shown(row.caption));
+    std::string attributes;
+    for (const AccessibleAttribute& attribute :
+         AccessibleAttributesOf(row.kind, row.live, named, name, {})) {
+      // A picture with no name is one a screen reader passes over.
+      if (!attribute.value.empty() || attribute.name == "alt")
+        attributes += Attribute(attribute.name, attribute.value);
+    }
+    return attributes;
+  }
+
   // Every menu element shows its caption in a text span of its own, beside the list of its
   // items.
-  void MenuElement(const LayoutRow& row, const char* cssClass) {
-    std::string mark;
+  void MenuElement(const LayoutRow& row, const char* cssClass, bool opens = false) {
+    std::string role;
     if (row.mark != MenuMark::None) {
-      mark = Attribute("role", row.mark == MenuMark::Radio ? "menuitemradio" : "menuitemcheckbox") +
+      role = Attribute("role", row.mark == MenuMark::Radio ? "menuitemradio" : "menuitemcheckbox") +
              Attribute("aria-checked", row.checked ? "true" : "false");
+    } else {
+      role = Attribute("role", row.caption == "-" ? "separator" : "menuitem");
     }
+    if (opens) role += Attribute("aria-haspopup", "menu");
     std::string shortcut;
     if (!row.shortcut.empty()) shortcut = Attribute("data-shortcut", row.shortcut);
+    const std::string caption = row.caption == "-" ? std::string("-") : Shown(row.caption);
     html_ += "<div class=\"" + std::string(cssClass) + "\"" + Attribute("data-name", row.name) +
-             Attribute("data-caption", row.caption) + mark + shortcut +
+             Attribute("data-caption", caption) + role + shortcut +
+             (row.caption == "-" ? std::string() : Accessible(row)) +
              (row.enabled ? "" : " aria-disabled=\"true\"") + (row.visible ? "" : " hidden") +
-             "><span class=\"menu-text\">" + MenuCaptionHtml(row.caption) + "</span>";
+             "><span class=\"menu-text\">" + MenuCaptionHtml(caption) + "</span>";
     if (!row.shortcut.empty()) {
       html_ += "<span class=\"menu-shortcut\">" + EscapeHtml(row.shortcut) + "</span>";
     }
@@ -170,8 +201,8 @@ class WindowWriter {
       if (row.caption == "-") {
         MenuElement(row, "menu-separator");
       } else if (HasChildren(layout_, row.name)) {
-        MenuElement(row, "menu-item submenu");
-        html_ += "<div class=\"menu-list\">";
+        MenuElement(row, "menu-item submenu", true);
+        html_ += "<div class=\"menu-list\" role=\"menu\">";
         MenuItems(row.name, depth + 1);
         html_ += "</div>";
       } else {
@@ -185,11 +216,11 @@ class WindowWriter {
     bool any = false;
     for (const LayoutRow& row : layout_.controls) {
       if (row.kind != ControlKind::MenuItem || !row.parent.empty()) continue;
-      if (!any) html_ += "<div class=\"menubar\">";
+      if (!any) html_ += "<div class=\"menubar\" role=\"menubar\">";
       any = true;
       if (HasChildren(layout_, row.name)) {
-        MenuElement(row, "menu");
-        html_ += "<div class=\"menu-list\">";
+        MenuElement(row, "menu", true);
+        html_ += "<div class=\"menu-list\" role=\"menu\">";
         MenuItems(row.name, 1);
         html_ += "</div>";
       } else {
@@ -201,9 +232,9 @@ class WindowWriter {
   }
 
   void Window() {
-    html_ += "<div class=\"titlebar\"><span class=\"title\">" + EscapeHtml(layout_.caption) +
-             "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\" "
-             "aria-label=\"Закрыть\">\u2715</button></div>";
+    html_ += "<div class=\"titlebar\"><span class=\"title\">" + EscapeHtml(Shown(layout_.caption)) +
+             "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\"" +
+             Attribute("aria-label", Shown(kCloseBoxName)) + ">\u2715</button></div>";
     MenuBar();
     html_ += "<div class=\"client\"" +
              Attribute("style", "width:" + Px(layout_.clientWidth) + ";height:" +
@@ -226,6 +257,7 @@ class WindowWriter {
  private:
   const WindowLayout& layout_;
   const std::map<std::string, int>& tabIndex_;
+  const ShownText& shown_;
   std::set<std::string_view> written_;
   std::string html_;
 };
@@ -296,11 +328,46 @@ std::string MenuCaptionHtml(std::string_view caption) {
   return html;
 }
 
+std::string CaptionWithoutMarks(std::string_view caption) {
+  std::string text;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    text += caption[i];
+  }
+  return text;
+}
+
+std::vector<AccessibleAttribute> AccessibleAttributesOf(ControlKind kind, bool live, bool named,
+                                                        std::string name, std::string description) {
+  std::vector<AccessibleAttribute> attributes;
+  switch (kind) {
+    case ControlKind::Picture:
+      attributes.push_back({"alt", std::move(name)});
+      break;
+    case ControlKind::MenuItem:
+      attributes.push_back({"aria-label", std::move(name)});
+      break;
+    case ControlKind::Label:
+      attributes.push_back({"role", live ? "status" : named ? "img" : ""});
+      attributes.push_back({"aria-label", named ? std::move(name) : std::string()});
+      break;
+    case ControlKind::Panel:
+      attributes.push_back({"role", named ? "group" : ""});
+      attributes.push_back({"aria-label", named ? std::move(name) : std::string()});
+      break;
+    default:
+      attributes.push_back({"aria-label", named ? std::move(name) : std::string()});
+      break;
+  }
+  attributes.push_back({"aria-description", std::move(description)});
+  return attributes;
+}
+
 int TabIndexAt(std::size_t place) {
   return static_cast<int>(place) + 1;
 }
 
-WindowHtml WindowHtmlOf(const WindowLayout& layout) {
+WindowHtml WindowHtmlOf(const WindowLayout& layout, const ShownText& shown) {
   WindowHtml result;
   // The core's keyboard order, as every host has it.
   for (std::string_view name : KeyboardOrder(layout)) result.keyboardOrder.emplace_back(name);
@@ -310,7 +377,7 @@ WindowHtml WindowHtmlOf(const WindowLayout& layout) {
     const std::string& name = result.keyboardOrder[i];
     tabIndex[name] = IsTabStop(layout, name, checked) ? TabIndexAt(i) : -1;
   }
-  WindowWriter writer(layout, tabIndex);
+  WindowWriter writer(layout, tabIndex, shown);
   writer.Window();
   result.html = writer.Take();
   return result;

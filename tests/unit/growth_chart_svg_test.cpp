@@ -196,4 +196,26 @@ TEST(GrowthChartSvg, thePanelOffersTheDesktopsControlsAndFiles) {
   EXPECT_NE(html.find(">Сохранить график</div>"), std::string::npos);
 }
 
+// The chart's every text in the language shown: a stand-in translation marks each one.
+TEST(GrowthChartSvg, thePictureAndThePanelShowTheirTextsTranslated) {
+  const auto marked = [](std::string_view text) { return "{" + std::string(text) + "}"; };
+  GrowthChartPicture picture = Picture(2, true);
+  picture.shown = marked;
+  const std::string svg = GrowthChartSvg(picture);
+  for (const char* text :
+       {"aria-label=\"{Рост числа операций с ростом N}\"", ">{Сравнения}</text>",
+        ">{Перестановки}</text>", ">{Число элементов N}</text>", ">{Число сравнений}</text>",
+        ">{Число перестановок}</text>", ">{1. Метод прямого выбора}</text>",
+        "data-name=\"{B &amp; &lt;b&gt;}\"", ">{n(n−1)/2}</text>", ">{n·log₂n}</text>"}) {
+    EXPECT_NE(svg.find(text), std::string::npos) << text;
+  }
+  const std::string html = GrowthChartWindowHtml(marked);
+  for (const char* text : {">{Рост числа операций с ростом N}</span>", "aria-label=\"{Закрыть}\"",
+                           "<span>{Логарифмическая шкала}</span>", ">{Сохранить...}</button>",
+                           "aria-label=\"{Сохранить график}\"", ">{Рисунок PNG (*.png)}</button>",
+                           ">{Рисунок SVG (*.svg)}</button>"}) {
+    EXPECT_NE(html.find(text), std::string::npos) << text;
+  }
+}
+
 }  // namespace

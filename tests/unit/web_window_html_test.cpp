@@ -169,4 +169,120 @@ TEST(WebWindowHtml, everyWindowOfTheProgramBuilds) {
   }
 }
 
+// A stand-in for the translation: every text the page shows goes through it, marked.
+std::string Marked(std::string_view text) {
+  return "[" + std::string(text) + "]";
+}
+
+TEST(WebWindowHtml, everyTextIsShownTranslatedButAnEditFieldsTextStaysTheLearners) {
+  WindowLayout layout = SmallLayout();
+  layout.controls.push_back(
+      {.name = "GGroup", .kind = ControlKind::GroupBox, .caption = "Группа", .left = 1});
+  layout.controls.push_back(
+      {.name = "RChoice", .kind = ControlKind::RadioButton, .parent = "GGroup", .caption = "Да"});
+  const std::string html = WindowHtmlOf(layout, Marked).html;
+  for (const char* shown :
+       {">[B]</span>", ">[C]</span>", ">[&lt;- &amp; &quot;x&quot;]</span>", ">[banner]</span>",
+        "<legend><span class=\"text\">[Группа]</span>", ">[Да]</span>",
+        "<span class=\"title\">[A &lt;b&gt;&quot;window&quot;&lt;/b&gt;]</span>",
+        "data-caption=\"[&amp;Меню]\"", "<span class=\"menu-text\">[<u>М</u>еню]</span>",
+        "data-caption=\"[Новый массив]\"", "aria-label=\"[Закрыть]\""}) {
+    EXPECT_NE(html.find(shown), std::string::npos) << shown;
+  }
+  EXPECT_TRUE(std::regex_search(html, std::regex("data-name=\"EFirst\"[^>]*value=\"15\"")));
+  // A separator is a line, not a text.
+  EXPECT_TRUE(std::regex_search(html, std::regex("data-name=\"N3\" data-caption=\"-\"")));
+}
+
+TEST(WebWindowHtml, aLiveRowIsAPoliteRegionAndALabelOfThemAStatus) {
+  WindowLayout layout = SmallLayout();
+  layout.controls.push_back({.name = "LComment", .caption = "***", .live = true});
+  const std::string html = WindowHtmlOf(layout).html;
+  EXPECT_TRUE(std::regex_search(
+      html, std::regex("data-name=\"LComment\"[^>]* aria-live=\"polite\" role=\"status\"")));
+  EXPECT_EQ(Count(html, "aria-live"), 1);
+  EXPECT_EQ(Count(html, "role=\"status\""), 1);
+}
+
+// The rows' names as a screen reader says them, from the layout: a picture by its alt text, a
+// menu element by its caption without the "&", a named label as a picture of its text.
+TEST(WebWindowHtml, theRowsStartWithTheNamesTheLayoutGivesThemTranslated) {
+  WindowLayout layout = SmallLayout();
+  layout.controls.push_back(
+      {.name = "Image1", .kind = ControlKind::Picture, .accessibleName = "A[1]"});
+  layout.controls.push_back({.name = "Image2", .kind = ControlKind::Picture});
+  layout.controls.push_back({.name = "LabelKrug", .caption = "^", .accessibleName = "Указатель"});
+  const std::string html = WindowHtmlOf(layout, Marked).html;
+  for (const char* written :
+       {"data-name=\"Image1\"[^>]* alt=\"\\[A\\[1\\]\\]\"", "data-name=\"Image2\"[^>]* alt=\"\"",
+        "data-name=\"LabelKrug\"[^>]* role=\"img\" aria-label=\"\\[Указатель\\]\"",
+        "data-name=\"N1\"[^>]* role=\"menuitem\" aria-haspopup=\"menu\" "
+        "aria-label=\"\\[Меню\\]\"",
+        "data-name=\"N2\"[^>]* role=\"menuitem\" aria-label=\"\\[Новый массив\\]\""}) {
+    EXPECT_TRUE(std::regex_search(html, std::regex(written))) << written;
+  }
+  // Labels, buttons and fields the layout does not name are called by their own texts.
+  for (const char* unnamed : {"LInside", "BSecond", "EFirst", "LHidden"}) {
+    EXPECT_FALSE(std::regex_search(
+        html, std::regex("data-name=\"" + std::string(unnamed) + "\"[^>]*aria-label")))
+        << unnamed;
+  }
+}
+
+TEST(WebWindowHtml, aScreenReaderIsToldTheNameAndDescriptionByTheAttributesOfTheControlsKind) {
+  struct Case {
+    ControlKind kind;
+    bool live;
+    bool named;
+    std::vector<AccessibleAttribute> attributes;
+  };
+  const Case cases[] = {
+      {ControlKind::Picture, false, true, {{"alt", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Picture, false, false, {{"alt", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::MenuItem,
+       false,
+       false,
+       {{"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Label,
+       false,
+       true,
+       {{"role", "img"}, {"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Label,
+       false,
+       false,
+       {{"role", ""}, {"aria-label", ""}, {"aria-description", "d"}}},
+      {ControlKind::Label,
+       true,
+       false,
+       {{"role", "status"}, {"aria-label", ""}, {"aria-description", "d"}}},
+      {ControlKind::Label,
+       true,
+       true,
+       {{"role", "status"}, {"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Panel,
+       false,
+       true,
+       {{"role", "group"}, {"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Button, false, false, {{"aria-label", ""}, {"aria-description", "d"}}},
+      {ControlKind::Button, false, true, {{"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+      {ControlKind::Edit, false, true, {{"aria-label", "A[3] = 42"}, {"aria-description", "d"}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AccessibleAttribute> found =
+        AccessibleAttributesOf(c.kind, c.live, c.named, "A[3] = 42", "d");
+    ASSERT_EQ(found.size(), c.attributes.size()) << KindFacts(c.kind).name;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].name, c.attributes[i].name) << KindFacts(c.kind).name << " " << i;
+      EXPECT_EQ(found[i].value, c.attributes[i].value) << KindFacts(c.kind).name << " " << i;
+    }
+  }
+}
+
+TEST(WebWindowHtml, aCaptionIsSaidWithoutTheMarkOfItsKeyboardLetter) {
+  EXPECT_EQ(CaptionWithoutMarks("&Ученику"), "Ученику");
+  EXPECT_EQ(CaptionWithoutMarks("Обычная с&корость"), "Обычная скорость");
+  EXPECT_EQ(CaptionWithoutMarks("A && B"), "A & B");
+  EXPECT_EQ(CaptionWithoutMarks("Язык / Language"), "Язык / Language");
+}
+
 }  // namespace

@@ -70,11 +70,12 @@ try {
   check(!(await shown(page, 'TFromN')), 'Space on "Ok" did not close the dialog');
   check(await caption(page, 'TForm1', 'LabelN') === 'N = 4', 'the count did not reach the window');
 
-  // The fast pace: one radio item of the learner's menu checked at a time.
+  // The fast pace: one radio item of the pace checked at a time, the language's left as it was.
   await chooseMenuItem(page, 'TForm1', 'Быстро', 'NLearner');
   const marks = await page.$$eval('#TForm1 [role="menuitemradio"]', (items) =>
     items.map((item) => `${item.dataset.name}=${item.getAttribute('aria-checked')}`).join(' '));
-  check(marks === 'NSpeedSlow=false NSpeedNormal=false NSpeedFast=true', `pace marks ${marks}`);
+  check(marks === 'NSpeedSlow=false NSpeedNormal=false NSpeedFast=true NLangRu=true NLangEn=false',
+        `pace marks ${marks}`);
 
   // A whole straight selection sort with the mouse, on the page's own timers. A tile whose
   // picture the server lacks shows nothing, so the learner asks for new rows until one has all

@@ -7,9 +7,13 @@ import puppeteer from 'puppeteer-core';
 
 export { serveFolder } from './server.mjs';
 
-// Debian's Chromium, headless; the profile is thrown away with the browser.
+// Debian's Chromium, headless; the profile is thrown away with the browser. It speaks Russian, the
+// program's own language, as a learner's browser that the page's texts are written for.
 export async function launchBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sortdemo-chromium-'));
+  fs.mkdirSync(path.join(profile, 'Default'));
+  fs.writeFileSync(path.join(profile, 'Default', 'Preferences'),
+                   JSON.stringify({ intl: { accept_languages: 'ru-RU,ru' } }));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -140,10 +144,19 @@ export async function charactersOutsideFaces(page) {
   });
 }
 
-// A new tab of the size the windows need; the page's errors are collected in `errors`.
-export async function openPage(browser, address) {
-  const page = await browser.newPage();
+// A new tab of the size the windows need; the page's errors are collected in `errors`. With
+// `locale` ("en-US") the tab's browser speaks that language (navigator.language, the
+// Accept-Language header, number formats); `context` is the browser context the tab opens in
+// (one of its own keeps its storage apart).
+export async function openPage(browser, address, { locale, context } = {}) {
+  const page = await (context ?? browser).newPage();
   await page.setViewport({ width: 1024, height: 768 });
+  if (locale) {
+    const session = await page.createCDPSession();
+    await session.send('Emulation.setUserAgentOverride',
+                       { userAgent: await browser.userAgent(), acceptLanguage: locale });
+    await session.send('Emulation.setLocaleOverride', { locale });
+  }
   await watchPage(page);
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));

@@ -1,5 +1,7 @@
 // Runs scenario files in headless Chromium, on the web host of the scenario page:
-//   node tests/web/scenarios.mjs BUILD_WEB/scenario-page FILE...
+//   node tests/web/scenarios.mjs [--language-sweep en] BUILD_WEB/scenario-page FILE...
+// (a language sweep runs the files' steps in that language and lists every text the page shows,
+// or tells a screen reader, that is still in Russian, as the desktop's runner does).
 // The page's own scenario runner reads each file (in the page's file system, with the example
 // lessons beside them in Lessons/) and acts on the page; this prints its report
 // and its closing line ("N passed, N failed") and exits with its status. It fails as well when a
@@ -9,9 +11,16 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, launchBrowser, openPage, charactersOutsideFaces } from './page.mjs';
 
-const [pageFolder, ...files] = process.argv.slice(2);
-if (!pageFolder || files.length === 0) {
-  console.error('usage: node scenarios.mjs SCENARIO_PAGE_FOLDER FILE...');
+const args = process.argv.slice(2);
+let sweep = '';
+const sweepAsked = args[0] === '--language-sweep';
+if (sweepAsked) {
+  sweep = args[1] ?? '';
+  args.splice(0, 2);
+}
+const [pageFolder, ...files] = args;
+if (!pageFolder || files.length === 0 || (sweepAsked && !sweep)) {
+  console.error('usage: node scenarios.mjs [--language-sweep en] SCENARIO_PAGE_FOLDER FILE...');
   process.exit(2);
 }
 
@@ -32,14 +41,14 @@ try {
                                                       'Lessons/' + file))
     : [];
   const scenarios = files.map((file) => read(file, file));
-  const result = await page.evaluate((written, run) => {
+  const result = await page.evaluate((written, run, language) => {
     for (const { name, text } of [...written, ...run]) {
       const folder = name.substring(0, name.lastIndexOf('/'));
       if (folder) Module.FS.mkdirTree(folder);
       Module.FS.writeFile(name, text);
     }
-    return Module.runScenarioFiles(run.map((s) => s.name));
-  }, lessons, scenarios);
+    return Module.runScenarioFiles(run.map((s) => s.name), language);
+  }, lessons, scenarios, sweep);
   process.stdout.write(result.report);
   status = result.status;
   const outside = await charactersOutsideFaces(page);
