@@ -391,8 +391,6 @@ DocumentOpening WebHost::Open(std::string_view path) {
   return {.opened = true, .where = address};
 }
 
-void WebHost::ProgramEnded() {
-  StopClocks();
 void WebHost::LanguageChosen(Language language) {
   if (!options_.drivenClock) RememberLanguage(language);
   ShowPageTexts();
@@ -412,6 +410,8 @@ void WebHost::ShowPageTexts() {
   if (chart_) chart_->ShowTexts();
 }
 
+void WebHost::ProgramEnded() {
+  StopClocks();
   for (auto& [id, window] : windows_) window.built.element.set("hidden", true);
   if (chart_) chart_->Close();
   Page().ended.set("hidden", false);

@@ -101,13 +101,13 @@ class WebHost final : public HostCore, private FileDialogDisplay {
 
   // The element of a control, menu item or window; undefined for a timer.
   emscripten::val Element(const Control& control) const;
+  // The window's live region, which says what the window announces.
+  emscripten::val Announcer(WindowId window) const;
 
  private:
   struct WebWindow {
     WebBuiltWindow built;
     // How many of its pictures and labels are clickable now.
-  // The window's live region, which says what the window announces.
-  emscripten::val Announcer(WindowId window) const;
     int clickable = 0;
   };
   // A running timer's interval of the browser's clock.
@@ -127,11 +127,6 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   void ReadPicture(const Control& pictureBox, std::string_view path) override;
   DocumentOpening Open(std::string_view document) override;
   void ProgramEnded() override;
-  // (web_clock.cpp: the browser's clock and the pace kept for the next visit)
-  void ClockChanged(const Control& timer, bool running, int intervalMs) override;
-  void PaceChosen(TimerPace pace) override;
-  void LearnerChoiceMade(LearnerChoice choice, bool on) override;
-  // (web_boxes.cpp: message boxes)
   void Announced(WindowId window, std::string_view text) override;
   // The language is kept for the next visit (web_choices.cpp) and the page's own texts are
   // shown in it.
@@ -139,6 +134,11 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   // The page's own texts in the language shown: its language and title, the close boxes, the
   // notice that the program has ended and the chart panel.
   void ShowPageTexts();
+  // (web_clock.cpp: the browser's clock and the pace kept for the next visit)
+  void ClockChanged(const Control& timer, bool running, int intervalMs) override;
+  void PaceChosen(TimerPace pace) override;
+  void LearnerChoiceMade(LearnerChoice choice, bool on) override;
+  // (web_boxes.cpp: message boxes)
   bool ShowBox(const BoxRequest& box) override;
   void FocusChanged(const Control& control) override;
   // (web_chart_panel.cpp: the growth chart panel)
@@ -150,6 +150,8 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   void ShowSaveDialog(WindowId over, const FileToSave& request,
                       std::function<void(const SavedFile&)> done) override;
   void UpdateTabStops(WindowId window);
+  // The element's name and description as a screen reader says them (AccessibleAttributesOf).
+  void ShowAccessible(emscripten::val element, const ControlRecord& record) const;
   // The pictures and labels the learner can click now are focusable; those that take input
   // follow the window's own controls in the page's Tab order, in the core's order of them.
   void UpdateClickableStops(WindowId window);
@@ -159,8 +161,6 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   // The window's elements, built on first use (from its layout, then its records).
   WebWindow& Built(WindowId window);
   // The page shows what the records say: a radio button's mark and an edit field's text, after
-  // The element's name and description as a screen reader says them (AccessibleAttributesOf).
-  void ShowAccessible(emscripten::val element, const ControlRecord& record) const;
   // input that the browser may have applied before the gate dropped it.
   void ShowRecordedInput(WindowId window);
   // Whose input the page's `inert`, the modal backdrop and the message layer hold; called

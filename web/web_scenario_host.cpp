@@ -70,21 +70,6 @@ int Pixels(const val& element, const char* property) {
   return text.empty() ? 0 : std::stoi(text);
 }
 
-Rgb ParseColor(const std::string& css) {
-  Rgb color;
-  int r = 0, g = 0, b = 0;
-  if (std::sscanf(css.c_str(), "rgb(%d, %d, %d)", &r, &g, &b) == 3) {
-    color = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
-                static_cast<std::uint8_t>(b)};
-  }
-  return color;
-}
-
-}  // namespace
-
-WebScenarioHost::WebScenarioHost()
-    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false, .fileDialogs = false}) {}
-
 std::string AttributeOf(const val& element, const char* name) {
   const val value = element.call<val>("getAttribute", std::string(name));
   return value.isNull() ? std::string() : value.as<std::string>();
@@ -117,6 +102,21 @@ std::string AccessibleNameOnPage(const val& element, ControlKind kind, bool isWi
       return element["textContent"].as<std::string>();
   }
 }
+
+Rgb ParseColor(const std::string& css) {
+  Rgb color;
+  int r = 0, g = 0, b = 0;
+  if (std::sscanf(css.c_str(), "rgb(%d, %d, %d)", &r, &g, &b) == 3) {
+    color = Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                static_cast<std::uint8_t>(b)};
+  }
+  return color;
+}
+
+}  // namespace
+
+WebScenarioHost::WebScenarioHost()
+    : host_(WebHostOptions{.drivenClock = true, .openDocuments = false, .fileDialogs = false}) {}
 
 void WebScenarioHost::ScriptValues(WindowId window, std::span<const int> values) {
   host_.ScriptValues(window, values);
@@ -307,6 +307,9 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
         state.caption = element["value"].as<std::string>();
         state.maxLength = std::max(0, element["maxLength"].as<int>());
         break;
+      case ControlKind::Panel:
+        // The page draws no caption of a panel: its text is its controls'.
+        break;
       case ControlKind::MenuItem: {
         state.caption = element.call<std::string>("getAttribute", std::string("data-caption"));
         const val checked = element.call<val>("getAttribute", std::string("aria-checked"));
@@ -334,6 +337,8 @@ std::optional<ControlRecord> WebScenarioHost::Observe(WindowId window, std::stri
   }
   state.color = ParseColor(element["style"]["color"].as<std::string>());
   state.clickable = element["classList"].call<bool>("contains", std::string("clickable"));
+  state.accessibleName = AccessibleNameOnPage(element, state.kind, control.IsWindow());
+  state.accessibleDescription = AttributeOf(element, "aria-description");
   return state;
 }
 
@@ -384,9 +389,6 @@ bool WebScenarioHost::Ended() const {
   val notice = val::global("document").call<val>("getElementById", std::string("ended"));
   return !notice["hidden"].as<bool>();
 }
-      case ControlKind::Panel:
-        // The page draws no caption of a panel: its text is its controls'.
-        break;
 
 std::optional<std::string> WebScenarioHost::PendingMessage() {
   AnswerMessages();
@@ -405,8 +407,6 @@ std::optional<std::string> WebScenarioHost::TakeMessage() {
 std::vector<std::string> WebScenarioHost::Opened() const {
   return host_.OpenedDocuments();
 }
-  state.accessibleName = AccessibleNameOnPage(element, state.kind, control.IsWindow());
-  state.accessibleDescription = AttributeOf(element, "aria-description");
 
 std::string WebScenarioHost::LastAnnouncement(WindowId window) {
   if (!host_.IsRealized(window)) return {};

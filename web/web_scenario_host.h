@@ -45,6 +45,8 @@ class WebScenarioHost final : public ScenarioHost {
   std::optional<std::string> PendingMessage() override;
   std::optional<std::string> TakeMessage() override;
   std::vector<std::string> Opened() const override;
+  // The text of the window's live region.
+  std::string LastAnnouncement(WindowId window) override;
 
  private:
   // The element of a control that takes the pointer or the keyboard.
@@ -52,8 +54,6 @@ class WebScenarioHost final : public ScenarioHost {
   emscripten::val EditElement(WindowId window, std::string_view edit) const;
   void AnswerMessages();
 
-  // The text of the window's live region.
-  std::string LastAnnouncement(WindowId window) override;
   // The record of a control of the window; std::logic_error when there is none.
   const ControlRecord& RecordOf(WindowId window, std::string_view control) const;
 
