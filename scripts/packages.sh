@@ -11,10 +11,10 @@ RUN_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-charts-dev libqt
   xdg-utils)
 # Also: the install and package checks (validators, dpkg-shlibdeps, lintian, the desktop's MIME
 # database and its file type lookup), and Qt's platform layer, through which the offscreen test of
-# what screen readers hear wakes Qt's accessibility.
+# what screen readers hear wakes Qt's accessibility, and gettext's check of the message catalogue.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth clang libclang-rt-14-dev xdotool
   desktop-file-utils appstream dpkg-dev lintian x11-utils libxcb1-dev shared-mime-info
-  libglib2.0-bin qt6-base-private-dev)
+  libglib2.0-bin qt6-base-private-dev gettext)
 # The web version: Debian's emscripten builds it, the stand-in faces ship beside the page cut
 # down to the program's characters as WOFF2 (fonttools with brotli), and its tests drive Debian's
 # Chromium, headless, from node.
