@@ -146,6 +146,7 @@ try {
   await chooseLearnerItem(page, 'NSpeedFast');
   await setOwnRow(page, kWindow, kRow);
   let tree = await accessibilityTree(session);
+  await checkTilesNamedByTheirValues(page, tree, 'with the row set');
   const begin = await tree.nodeOf(`#${kWindow} [data-name="BBegin"]`);
   check(descriptionOf(begin) === 'Начать сортировку массива A',
         `"Начало.." is described as "${descriptionOf(begin)}"`);
