@@ -449,6 +449,7 @@ void DemoWindow::RowWasSet() {
   RunByItself();
   ShowTwinsState(false);
   UpdateStepBack();
+  UpdateAccessibleNames(false);
 }
 
 bool DemoWindow::AnyTimerRuns() const {
