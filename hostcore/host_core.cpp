@@ -434,6 +434,8 @@ void HostCore::ShowModal(WindowId dialog) {
     throw std::logic_error(std::string(WindowName(dialog)) + " is already shown");
   }
   modal_.push_back(dialog);
+  // Each opening starts at the dialog's first control, as a dialog opens.
+  focus_.erase(dialog);
   ShowWindow(dialog);
   display_->RunModal(dialog);
 }

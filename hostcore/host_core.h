@@ -274,6 +274,8 @@ class HostCore : public WindowHost {
   // An arrow key on a clickable picture or label moves the focus to the next one (right, down) or
   // the previous one (left, up), around.
   void MoveAmongClickables(WindowId window, std::string_view from, int code);
+  // A click, or a press of a button that Enter or Escape gives, which leaves the focus where it is.
+  void Press(WindowId window, std::string_view control, bool takesFocus);
   // Enter or Escape pressed the window's default or cancel button, if it has one that takes input.
   // Escape in a modal dialog without a cancel button closes it as its close box does.
   void PressButtonOfRole(WindowId window, ButtonRole role);

@@ -56,13 +56,17 @@ ControlKind HostCore::InputKindOf(WindowId window, std::string_view control,
 }
 
 void HostCore::Click(WindowId window, std::string_view control) {
+  Press(window, control, true);
+}
+
+void HostCore::Press(WindowId window, std::string_view control, bool takesFocus) {
   const ControlKind kind = InputKindOf(window, control, "cannot be clicked");
   if (!TakesInput(window, control)) return;
   // A picture or a label takes a click only while its window makes it clickable.
   const ControlRecord& target = RecordOf(Control(window, std::string(control)));
   if ((kind == ControlKind::Picture || kind == ControlKind::Label) && !target.clickable) return;
   // A click gives the control the focus, as a toolkit's button takes it when pressed.
-  FocusMoved(window, control);
+  if (takesFocus) FocusMoved(window, control);
   // A mark that takes the click is set first, as a toolkit sets it before the click reaches the
   // window: a radio button becomes the checked one of its group, a mark of its own turns over.
   const Control clicked(window, std::string(control));
@@ -109,6 +113,9 @@ void HostCore::CloseBox(WindowId window) {
 
 void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
   const ControlKind kind = InputKindOf(window, control, "cannot have the keyboard focus");
+  // Tab only moves the focus (the toolkit's chain): no handler takes it for a typed key, as the
+  // comparison window's field would take the key coming up where the focus arrived.
+  if (code == keys::kTab) return;
   DeliverIfTakesInput(window, EventKind::KeyDown, control, code);
   // A focused button pressed from the keyboard, as its kind is pressed: a click with its mark.
   const ControlKindFacts& facts = KindFacts(kind);
@@ -132,8 +139,9 @@ void HostCore::KeyDown(WindowId window, std::string_view control, int code) {
 void HostCore::PressButtonOfRole(WindowId window, ButtonRole role) {
   const Window* shown = WindowOf(window);
   if (shown == nullptr) return;
+  // The button is pressed where the focus stays, as Enter and Escape press it in a dialog.
   for (const LayoutRow& row : shown->Layout().controls) {
-    if (row.role == role) return Click(window, row.name);
+    if (row.role == role) return Press(window, row.name, false);
   }
   if (role == ButtonRole::Cancel && ModalDialog() == window) CloseBox(window);
 }
@@ -207,6 +215,7 @@ void HostCore::MoveAmongClickables(WindowId window, std::string_view from, int c
 
 void HostCore::KeyUp(WindowId window, std::string_view control, int code) {
   InputKindOf(window, control, "cannot have the keyboard focus");
+  if (code == keys::kTab) return;
   DeliverIfTakesInput(window, EventKind::KeyUp, control, code);
 }
 

@@ -6,12 +6,14 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -77,6 +79,9 @@ QtGrowthChart::QtGrowthChart(QWidget* parent) : QtGrowthChartWindow(parent, Qt::
   auto* column = new QVBoxLayout(this);
   column->addWidget(charts_, 1);
   column->addLayout(controls);
+  // Escape closes the window, as its close box does.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
   DrawTexts();
 }
 

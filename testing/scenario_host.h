@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,12 +46,10 @@ class ScenarioHost {
   // The keyboard in the window's menus, as the toolkit's own menus take it: a letter with Alt (a
   // title's), a letter or a key while they have the keyboard (HostCore::MenuLetter and
   // MenuKeyDown). Dropped when the window takes no input, and a key when its menus are closed.
-  virtual void MenuLetter(WindowId window, std::string_view /*letter*/, bool /*alt*/) {
-    NoKeyboardMenus(window);
-  }
-  virtual void MenuKey(WindowId window, int /*code*/) { NoKeyboardMenus(window); }
+  virtual void MenuLetter(WindowId window, std::string_view letter, bool alt) = 0;
+  virtual void MenuKey(WindowId window, int code) = 0;
   // Control and a letter in the window: the shortcut of a menu item ("Ctrl+Z").
-  virtual void CtrlLetter(WindowId window, std::string_view /*letter*/) { NoKeyboardMenus(window); }
+  virtual void CtrlLetter(WindowId window, std::string_view letter) = 0;
   // Selects the field's text, deletes it, then types the text key by key.
   virtual void Type(WindowId window, std::string_view edit, std::string_view text) = 0;
   // Replaces the field's text at once (a mouse paste): one change, no keys.
@@ -77,10 +74,7 @@ class ScenarioHost {
   virtual std::optional<std::string> Focused(WindowId window) = 0;
   // The highlighted items of the window's menus from the bar down, as the toolkit shows them:
   // the title, then each open menu's highlighted item; empty when its menus are closed.
-  virtual std::vector<std::string> MenuPath(WindowId window) {
-    NoKeyboardMenus(window);
-    return {};
-  }
+  virtual std::vector<std::string> MenuPath(WindowId window) = 0;
   virtual bool Ended() const = 0;
   // Message boxes shown and not yet taken: the oldest one's text, and taking it.
   virtual std::optional<std::string> PendingMessage() = 0;
@@ -96,13 +90,5 @@ class ScenarioHost {
   // Qt host): the runner's way to go on with the following lines from inside that loop, until
   // `done` holds, the file ends or a line fails. Hosts whose dialog returns at once ignore it.
   using ContinueLines = std::function<void(const std::function<bool()>& done)>;
-
   virtual void SetContinuation(ContinueLines) {}
-
- private:
-  // A host that does not drive its menus from the keyboard refuses the lines that do.
-  [[noreturn]] static void NoKeyboardMenus(WindowId window) {
-    throw std::logic_error("this host drives no menus of " + std::string(WindowName(window)) +
-                           " from the keyboard");
-  }
 };

@@ -2,8 +2,10 @@
 // program's input (Module.sortdemoClick, sortdemoMenu, sortdemoHover, sortdemoKeyDown,
 // sortdemoKeyUp, sortdemoEditChanged), whose gate decides whether the window takes it (a tile or
 // a label takes a click only while the window makes it clickable); keys go by the browser's name
-// for them (event.key), which the program turns into its key codes. Opening and closing the
-// drop-down menus is the page's own business.
+// for them (event.key), which the program turns into its key codes. Which drop-down menu is open
+// and which item is highlighted is the program's (sortdemoMenuTitle, sortdemoMenuKey): Alt and a
+// title's letter, the arrow keys, Enter and Escape work the menus as on the desktop, and the page
+// draws what the program says.
 (function () {
   'use strict';
 
@@ -35,6 +37,22 @@
     for (const open of document.querySelectorAll('.menu.open')) {
       if (open !== except) open.classList.remove('open');
     }
+    Module['sortdemoMenusClosed']();
+  }
+
+  // The window that takes a key: the one the focused element is in, or, when the page itself has
+  // the focus (or an element that a window hidden since held), the window in front that takes
+  // input.
+  function keyWindow(target) {
+    const inside = target instanceof Element ? target.closest('#desktop > .window') : null;
+    if (inside && !inside.hidden && !inside.inert) return Number(inside.dataset.window);
+    let front = null;
+    for (const window of document.querySelectorAll('#desktop > .window:not([hidden]):not([inert])')) {
+      if (!front || (Number(window.style.zIndex) || 0) >= (Number(front.style.zIndex) || 0)) {
+        front = window;
+      }
+    }
+    return front ? Number(front.dataset.window) : -1;
   }
 
   document.addEventListener('click', function (event) {
@@ -63,10 +81,7 @@
     }
     // A menu with items opens its list; an item without items is chosen.
     if (element.classList.contains('menu') && !element.classList.contains('menu-item')) {
-      if (element.getAttribute('aria-disabled') !== 'true') {
-        closeMenus(element);
-        element.classList.toggle('open');
-      }
+      Module['sortdemoMenuTitle'](windowOf(element), element.dataset.name);
       return;
     }
     if (element.classList.contains('menu-separator') || element.classList.contains('submenu')) {
@@ -262,6 +277,43 @@
   });
 
   const CLICKABLE_KEYS = new Set(['Enter', ' ', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+  const ARROW_KEYS = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown']);
+
+  // A message box answers Enter and Escape with its OK, wherever the focus is; Space presses the OK
+  // that has the focus.
+  document.addEventListener('keydown', function (event) {
+    const boxes = document.querySelectorAll('#messages .message-box');
+    if (boxes.length === 0 || (event.key !== 'Enter' && event.key !== 'Escape')) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    boxes[boxes.length - 1].querySelector('.message-ok').click();
+  }, true);
+
+  // Escape closes the growth chart panel, as its close box does.
+  document.addEventListener('keydown', function (event) {
+    const chart = document.querySelector('.chart-window:not([hidden])');
+    if (!chart || event.key !== 'Escape' || document.querySelector('#messages .message-box')) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    Module['sortdemoChartClose']();
+  }, true);
+
+  // The menus take their keys before any control: Alt and a title's letter, and every key while a
+  // menu is open or the menu bar has a title highlighted. A key they take comes up unseen too.
+  const menuKeys = new Set();
+  document.addEventListener('keydown', function (event) {
+    if (event.ctrlKey || event.metaKey) return;
+    const window = keyWindow(event.target);
+    if (window < 0 || !Module['sortdemoMenuKey'](window, event.key || '', event.altKey)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    menuKeys.add(event.key);
+  }, true);
+  document.addEventListener('keyup', function (event) {
+    if (!menuKeys.delete(event.key)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+  }, true);
 
   function onKey(kind) {
     return function (event) {
@@ -276,6 +328,8 @@
       if (element.classList.contains('clickable') && CLICKABLE_KEYS.has(event.key)) {
         event.preventDefault();
       }
+      // The arrow keys move among a group's radio buttons from the program's key handling too.
+      if (element.classList.contains('radio') && ARROW_KEYS.has(event.key)) event.preventDefault();
       Module[kind](windowOf(element), element.dataset.name, event.key || '');
     };
   }

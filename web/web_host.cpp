@@ -353,6 +353,8 @@ void WebHost::UpdateBlocking() {
   if (!boxes_.empty()) {
     val button = boxes_.back().element.call<val>("querySelector", std::string(".message-ok"));
     if (!button.isNull()) button.call<void>("focus");
+  } else {
+    KeepPageFocus();
   }
 }
 

@@ -70,6 +70,11 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   void PageKeyUp(WindowId window, std::string_view control, std::string_view key);
   // The field's text after the learner changed it.
   void PageEditChanged(WindowId window, std::string_view edit, std::string_view text);
+  // The menus (web_menus.cpp): a key by the browser's name, typed with Alt or not, and whether
+  // the menus took it; the pointer's click on a title; a click elsewhere closes them.
+  bool PageMenuKey(WindowId window, std::string_view key, bool alt);
+  void PageMenuTitle(WindowId window, std::string_view title);
+  void PageMenusClosed();
   // The OK of a message box the page shows.
   void MessageAnswered(int id);
   // The chart panel's close box, its check box "Логарифмическая шкала" and a saved file that
@@ -149,6 +154,10 @@ class WebHost final : public HostCore, private FileDialogDisplay {
                       std::function<void(const OpenedFile&)> done) override;
   void ShowSaveDialog(WindowId over, const FileToSave& request,
                       std::function<void(const SavedFile&)> done) override;
+  // (web_menus.cpp: the menus drawn as the core keeps them, and the page's focus kept where the
+  // learner can use it)
+  void MenusChanged(WindowId window) override;
+  void KeepPageFocus();
   void UpdateTabStops(WindowId window);
   // The element's name and description as a screen reader says them (AccessibleAttributesOf).
   void ShowAccessible(emscripten::val element, const ControlRecord& record) const;

@@ -104,6 +104,20 @@ void EditChangedFromPage(int window, const std::string& name, const std::string&
   ToWindow(window, [&](WebHost& host, WindowId id) { host.PageEditChanged(id, name, text); });
 }
 
+bool MenuKeyFromPage(int window, const std::string& key, bool alt) {
+  bool taken = false;
+  ToWindow(window, [&](WebHost& host, WindowId id) { taken = host.PageMenuKey(id, key, alt); });
+  return taken;
+}
+
+void MenuTitleFromPage(int window, const std::string& title) {
+  ToWindow(window, [&](WebHost& host, WindowId id) { host.PageMenuTitle(id, title); });
+}
+
+void MenusClosedFromPage() {
+  if (WebHost* host = WebHost::Active()) host->PageMenusClosed();
+}
+
 void CloseBoxFromPage(int window) {
   ToWindow(window, [](WebHost& host, WindowId id) { host.PageCloseBox(id); });
 }
@@ -143,6 +157,9 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoClick", &ClickFromPage);
   emscripten::function("sortdemoHover", &HoverFromPage);
   emscripten::function("sortdemoMenu", &MenuFromPage);
+  emscripten::function("sortdemoMenuKey", &MenuKeyFromPage);
+  emscripten::function("sortdemoMenuTitle", &MenuTitleFromPage);
+  emscripten::function("sortdemoMenusClosed", &MenusClosedFromPage);
   emscripten::function("sortdemoKeyDown", &KeyDownFromPage);
   emscripten::function("sortdemoKeyUp", &KeyUpFromPage);
   emscripten::function("sortdemoFocus", &FocusFromPage);

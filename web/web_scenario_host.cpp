@@ -36,10 +36,25 @@ std::string KeyNameOf(int code) {
   return "Unidentified";
 }
 
-bool DispatchKey(val element, const char* kind, const std::string& key) {
+bool DispatchKey(val element, const char* kind, const std::string& key, bool alt = false,
+                 bool ctrl = false) {
   val options = EventOptions();
   options.set("key", key);
+  options.set("altKey", alt);
+  options.set("ctrlKey", ctrl);
   return DispatchEvent(element, "KeyboardEvent", kind, options);
+}
+
+// The element that has the page's keyboard focus: the active element, or the page's body.
+val FocusedOnPage() {
+  val document = val::global("document");
+  val active = document["activeElement"];
+  return active.isNull() || active.isUndefined() ? document["body"] : active;
+}
+
+// The first element under `parent` that the selector finds (null when none).
+val MenuChildWith(const val& parent, const std::string& selector) {
+  return parent.call<val>("querySelector", selector);
 }
 
 void DispatchInput(val element, const char* inputType, const std::string& data) {
@@ -212,9 +227,73 @@ void WebScenarioHost::Key(WindowId window, std::string_view control, int code) {
   val element = InputElement(window, control);
   AnswerMessages();
   if (Reachable(element)) element.call<void>("focus");
-  DispatchKey(element, "keydown", KeyNameOf(code));
+  const bool proceed = DispatchKey(element, "keydown", KeyNameOf(code));
   AnswerMessages();
-  DispatchKey(element, "keyup", KeyNameOf(code));
+  if (code != keys::kTab || !proceed || !Reachable(element)) {
+    DispatchKey(element, "keyup", KeyNameOf(code));
+    return;
+  }
+  // The browser's own Tab: the next element of the window's order, around, gets the focus and
+  // the key comes up there.
+  const std::vector<std::string> order = KeyboardOrder(window);
+  if (!order.empty()) {
+    const auto here = std::find(order.begin(), order.end(), std::string(control));
+    const std::size_t next =
+        here == order.end() ? 0
+                            : (static_cast<std::size_t>(here - order.begin()) + 1) % order.size();
+    host_.Element(Control(window, order[next])).call<void>("focus");
+  }
+  DispatchKey(FocusedOnPage(), "keyup", KeyNameOf(code));
+}
+
+void WebScenarioHost::PressOnPage(const std::string& key, bool alt, bool ctrl) {
+  DispatchKey(FocusedOnPage(), "keydown", key, alt, ctrl);
+  AnswerMessages();
+  DispatchKey(FocusedOnPage(), "keyup", key, alt, ctrl);
+}
+
+// The letters as a keyboard types them: in small letters, the program reading either case.
+void WebScenarioHost::MenuLetter(WindowId window, std::string_view letter, bool alt) {
+  AnswerMessages();
+  if (!Reachable(host_.Element(Control::Self(window)))) return;
+  const std::string typed(letter);
+  PressOnPage(val(typed).call<std::string>("toLowerCase"), alt, false);
+}
+
+void WebScenarioHost::MenuKey(WindowId window, int code) {
+  AnswerMessages();
+  if (MenuPath(window).empty()) return;
+  PressOnPage(KeyNameOf(code), false, false);
+}
+
+void WebScenarioHost::CtrlLetter(WindowId window, std::string_view letter) {
+  AnswerMessages();
+  if (!Reachable(host_.Element(Control::Self(window)))) return;
+  const int code = KeyCodeOfCharacter(letter);
+  if (code < 'A' || code > 'Z') throw std::logic_error("no Latin letter " + std::string(letter));
+  PressOnPage(std::string(1, static_cast<char>(code - 'A' + 'a')), false, true);
+}
+
+std::vector<std::string> WebScenarioHost::MenuPath(WindowId window) {
+  std::vector<std::string> path;
+  if (!host_.IsRealized(window)) return path;
+  val bar =
+      host_.Element(Control::Self(window)).call<val>("querySelector", std::string(".menubar"));
+  if (bar.isNull()) return path;
+  val title = MenuChildWith(bar, ":scope > .menu.open, :scope > .menu.active");
+  if (title.isNull()) return path;
+  path.push_back(title["dataset"]["name"].as<std::string>());
+  // Down the open menus: the open item leads on, the highlighted one ends the path.
+  for (val menu = title; menu["classList"].call<bool>("contains", std::string("open"));) {
+    val list = MenuChildWith(menu, ":scope > .menu-list");
+    if (list.isNull()) break;
+    val open = MenuChildWith(list, ":scope > .menu-item.open");
+    val next = open.isNull() ? MenuChildWith(list, ":scope > .menu-item.active") : open;
+    if (next.isNull()) break;
+    path.push_back(next["dataset"]["name"].as<std::string>());
+    menu = next;
+  }
+  return path;
 }
 
 // Each key as a browser gives it: key down, then (unless a listener cancelled it, or the field

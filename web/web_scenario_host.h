@@ -29,7 +29,11 @@ class WebScenarioHost final : public ScenarioHost {
   void Hover(WindowId window, std::string_view control) override;
   void Menu(WindowId window, std::string_view item) override;
   void CloseBox(WindowId window) override;
+  // Tab moves the focus along the page's order of tabindex, as the browser does for its own key.
   void Key(WindowId window, std::string_view control, int code) override;
+  void MenuLetter(WindowId window, std::string_view letter, bool alt) override;
+  void MenuKey(WindowId window, int code) override;
+  void CtrlLetter(WindowId window, std::string_view letter) override;
   void Type(WindowId window, std::string_view edit, std::string_view text) override;
   void Paste(WindowId window, std::string_view edit, std::string_view text) override;
   int Tick(WindowId window, std::string_view timer, int count) override;
@@ -41,6 +45,9 @@ class WebScenarioHost final : public ScenarioHost {
   bool IsShown(WindowId window) const override;
   std::vector<std::string> KeyboardOrder(WindowId window) override;
   std::optional<std::string> Focused(WindowId window) override;
+  // Read from the classes of the window's menu elements: the title open or highlighted, then in
+  // each open menu the item open or highlighted.
+  std::vector<std::string> MenuPath(WindowId window) override;
   bool Ended() const override;
   std::optional<std::string> PendingMessage() override;
   std::optional<std::string> TakeMessage() override;
@@ -53,6 +60,9 @@ class WebScenarioHost final : public ScenarioHost {
   emscripten::val InputElement(WindowId window, std::string_view control) const;
   emscripten::val EditElement(WindowId window, std::string_view edit) const;
   void AnswerMessages();
+  // A key as the browser gives it to the page's focused element (the page itself when none is):
+  // down, then up; with Alt or Control held when asked.
+  void PressOnPage(const std::string& key, bool alt, bool ctrl);
 
   // The record of a control of the window; std::logic_error when there is none.
   const ControlRecord& RecordOf(WindowId window, std::string_view control) const;

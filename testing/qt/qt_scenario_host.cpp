@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -315,6 +316,10 @@ std::optional<std::string> QtScenarioHost::Focused(WindowId window) {
   QCoreApplication::processEvents();
   const QWidget* focused = top->focusWidget();
   if (focused == nullptr || focused == top || !focused->isVisible() || !focused->isEnabled())
+    return std::nullopt;
+  // Qt's menu bar keeps the focus after its menus closed in a window where no control had it:
+  // still no control has it.
+  if (const auto* bar = qobject_cast<const QMenuBar*>(focused); bar && !bar->activeAction())
     return std::nullopt;
   return focused->objectName().toStdString();
 }

@@ -1,6 +1,6 @@
 // The growth chart window of the real Qt host, loaded from its module: its charts and series, a
-// new request while one is being computed, closing it while computing, saving the charts, and a
-// module that cannot be loaded.
+// new request while one is being computed, closing it while computing or by Escape, saving the
+// charts, and a module that cannot be loaded.
 
 #include <QCheckBox>
 #include <QFile>
@@ -146,6 +146,15 @@ class GrowthChartWindowTest : public QObject {
     host_->Click(WindowId::TMainForm, "BitBtn1");
     QVERIFY(Chart()->isVisible());
     QVERIFY(Finished());
+  }
+
+  void escapeClosesTheWindowAsItsCloseBoxDoes() {
+    host_->ShowGrowthChart(Request(200, InputKind::Random));
+    QVERIFY(Chart()->isVisible());
+    QVERIFY(Finished());
+    Chart()->activateWindow();
+    QTest::keyClick(Chart()->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!Chart()->isVisible());
   }
 
   void aNewRequestEndsTheComputationOfTheFormer() {
