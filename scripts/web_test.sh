@@ -34,5 +34,6 @@ node tests/web/algorithm.mjs "$build_dir" || status=1
 node tests/web/self.mjs "$build_dir" || status=1
 node tests/web/lesson.mjs "$build_dir" || status=1
 node tests/web/accessibility.mjs "$build_dir" || status=1
+node tests/web/keyboard.mjs "$build_dir" || status=1
 echo "web tests: build $((built - started)) s, browser runs $(($(date +%s) - built)) s"
 exit "$status"

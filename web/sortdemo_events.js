@@ -323,6 +323,9 @@
       if (element.tagName === 'BUTTON' && (event.key === 'Enter' || event.key === ' ')) {
         event.preventDefault();
       }
+      // Enter in a field is the program's too (it may press the dialog's default button): the
+      // browser must not take it on to a box's OK that has the focus by then.
+      if (element.tagName === 'INPUT' && event.key === 'Enter') event.preventDefault();
       // On a tile or label the learner can click, Enter and Space click it and the arrow keys
       // move to the next one, all from the program's key handling: the page does not scroll.
       if (element.classList.contains('clickable') && CLICKABLE_KEYS.has(event.key)) {
