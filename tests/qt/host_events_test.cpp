@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 #include <algorithm>
@@ -106,6 +107,41 @@ class HostEventsTest : public QObject {
     QCOMPARE(*text, QString(kHandlerErrorText));
     QTest::mouseClick(Child("BBegin"), Qt::LeftButton);
     QCOMPARE(window_->Count(EventKind::Click, "BBegin"), 1);
+  }
+
+  // The box answers the keyboard as a desktop box does: Enter presses its OK, Escape too.
+  void aMessageBoxIsAnsweredByEnterAndByEscape_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << static_cast<int>(Qt::Key_Return);
+    QTest::newRow("Escape") << static_cast<int>(Qt::Key_Escape);
+  }
+  void aMessageBoxIsAnsweredByEnterAndByEscape() {
+    QFETCH(int, key);
+    QString text;
+    bool pressed = false;
+    bool stuck = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      if (pressed) {
+        // The key left it open: close it, or the test would wait for ever.
+        stuck = true;
+        box->done(QMessageBox::Ok);
+        return;
+      }
+      text = box->text();
+      pressed = true;
+      QTest::keyClick(box, static_cast<Qt::Key>(key));
+    });
+    poll.start();
+    host_->ShowMessage("Ряд задан");
+    poll.stop();
+    QCOMPARE(text, QString("Ряд задан"));
+    QVERIFY(pressed);
+    QVERIFY(!stuck);
+    QVERIFY(!host_->BoxWaits());
   }
 
   void missingPictureIsReportedNamingTheFile() {
