@@ -149,6 +149,9 @@ class HostCore : public WindowHost {
   // the menus took the key; a key they did not take is the focused control's.
   bool MenuLetter(WindowId window, std::string_view letter, bool alt);
   bool MenuKeyDown(WindowId window, int code);
+  // Alt pressed and let go alone: the menu bar highlights its first title, or, when the window's
+  // menus have the keyboard, they close.
+  bool MenuAlt(WindowId window);
   // A key sequence such as "Ctrl+Z" chooses the window's menu item that has it as its shortcut
   // (a disabled one: nothing); whether an item has it.
   bool MenuShortcut(WindowId window, std::string_view shortcut);

@@ -138,6 +138,19 @@ bool HostCore::MenuLetter(WindowId window, std::string_view letter, bool alt) {
   return true;
 }
 
+bool HostCore::MenuAlt(WindowId window) {
+  Realized(window);
+  if (!TakesInput(window)) return false;
+  if (menus_ && menus_->window == window) {
+    CloseMenus();
+    return true;
+  }
+  const std::vector<std::string> titles = ReachableItems(window, "");
+  if (titles.empty()) return false;
+  SetMenus(MenuState{.window = window, .highlighted = titles.front()});
+  return true;
+}
+
 bool HostCore::MenuKeyDown(WindowId window, int code) {
   if (!menus_ || menus_->window != window) return false;
   if (!TakesInput(window)) {

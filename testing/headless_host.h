@@ -48,6 +48,7 @@ class HeadlessHost : public HostCore, public ScenarioHost, private HostDisplay {
     HostCore::MenuLetter(window, letter, alt);
   }
   void MenuKey(WindowId window, int code) override { HostCore::MenuKeyDown(window, code); }
+  void MenuAlt(WindowId window) override { HostCore::MenuAlt(window); }
   void CtrlLetter(WindowId window, std::string_view letter) override {
     MenuShortcut(window, "Ctrl+" + LetterInCapitals(letter));
   }

@@ -48,6 +48,8 @@ class ScenarioHost {
   // MenuKeyDown). Dropped when the window takes no input, and a key when its menus are closed.
   virtual void MenuLetter(WindowId window, std::string_view letter, bool alt) = 0;
   virtual void MenuKey(WindowId window, int code) = 0;
+  // Alt pressed and let go alone in the window (HostCore::MenuAlt).
+  virtual void MenuAlt(WindowId window) = 0;
   // Control and a letter in the window: the shortcut of a menu item ("Ctrl+Z").
   virtual void CtrlLetter(WindowId window, std::string_view letter) = 0;
   // Selects the field's text, deletes it, then types the text key by key.

@@ -230,7 +230,8 @@ void ParseExpectation(TokenReader& in, ScenarioCommand& command) {
   }
 }
 
-// "key W alt "М"": Alt and the letter in the window; "key W ctrl "Z"": Control and the letter;
+// "key W alt": Alt alone; "key W alt "М"": Alt and the letter in the window; "key W ctrl "Z"":
+// Control and the letter;
 // "key W menu "Н"" and "key W menu CODE": a letter or a key for the window's menus while they
 // have the keyboard.
 void ParseMenuKey(TokenReader& in, ScenarioCommand& command) {
@@ -238,6 +239,10 @@ void ParseMenuKey(TokenReader& in, ScenarioCommand& command) {
   const bool ctrl = command.name == "ctrl";
   command.name.clear();
   const Token* next = in.Peek();
+  if (alt && next == nullptr) {
+    command.action = Action::MenuAlt;
+    return;
+  }
   if (alt || ctrl || (next != nullptr && next->quoted)) {
     command.action = ctrl ? Action::CtrlLetter : Action::MenuLetter;
     command.alt = alt;

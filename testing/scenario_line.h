@@ -51,6 +51,7 @@ enum class Action {
   Paste,
   Key,
   MenuLetter,  // `key W alt "М"`, `key W menu "Н"`: a letter for the window's menus
+  MenuAlt,     // `key W alt`: Alt pressed and let go alone
   MenuKey,     // `key W menu 40`: a key while the window's menus have the keyboard
   CtrlLetter,  // `key W ctrl "Z"`: Control and a letter in the window
   Tick,

@@ -212,6 +212,10 @@ void ScenarioSession::Act(const ScenarioCommand& command) {
       RequireWindow(w);
       host_->MenuKey(w, command.number);
       return;
+    case Action::MenuAlt:
+      RequireWindow(w);
+      host_->MenuAlt(w);
+      return;
     case Action::CtrlLetter:
       RequireWindow(w);
       host_->CtrlLetter(w, command.text);

@@ -298,11 +298,14 @@
     Module['sortdemoChartClose']();
   }, true);
 
-  // The menus take their keys before any control: Alt and a title's letter, and every key while a
-  // menu is open or the menu bar has a title highlighted. A key they take comes up unseen too.
+  // The menus take their keys before any control: Alt and a title's letter, Alt alone, and every
+  // key while a menu is open or the menu bar has a title highlighted. A key they take comes up
+  // unseen too.
   const menuKeys = new Set();
+  let altAlone = false;
   document.addEventListener('keydown', function (event) {
-    if (event.ctrlKey || event.metaKey) return;
+    altAlone = event.key === 'Alt' && !event.ctrlKey && !event.shiftKey && !event.metaKey;
+    if (event.ctrlKey || event.metaKey || event.key === 'Alt') return;
     const window = keyWindow(event.target);
     if (window < 0 || !Module['sortdemoMenuKey'](window, event.key || '', event.altKey)) return;
     event.preventDefault();
@@ -310,6 +313,16 @@
     menuKeys.add(event.key);
   }, true);
   document.addEventListener('keyup', function (event) {
+    if (event.key === 'Alt') {
+      const alone = altAlone;
+      altAlone = false;
+      const window = alone ? keyWindow(event.target) : -1;
+      if (window >= 0 && Module['sortdemoMenuAlt'](window)) {
+        event.preventDefault();
+        event.stopImmediatePropagation();
+      }
+      return;
+    }
     if (!menuKeys.delete(event.key)) return;
     event.preventDefault();
     event.stopImmediatePropagation();

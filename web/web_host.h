@@ -73,6 +73,8 @@ class WebHost final : public HostCore, private FileDialogDisplay {
   // The menus (web_menus.cpp): a key by the browser's name, typed with Alt or not, and whether
   // the menus took it; the pointer's click on a title; a click elsewhere closes them.
   bool PageMenuKey(WindowId window, std::string_view key, bool alt);
+  // Alt pressed and let go with no other key between; whether the menus took it.
+  bool PageMenuAlt(WindowId window);
   void PageMenuTitle(WindowId window, std::string_view title);
   void PageMenusClosed();
   // The OK of a message box the page shows.

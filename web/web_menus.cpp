@@ -26,6 +26,12 @@ bool WebHost::PageMenuKey(WindowId window, std::string_view key, bool alt) {
   return taken;
 }
 
+bool WebHost::PageMenuAlt(WindowId window) {
+  bool taken = false;
+  ReportingErrors([&] { taken = MenuAlt(window); });
+  return taken;
+}
+
 void WebHost::PageMenuTitle(WindowId window, std::string_view title) {
   ReportingErrors([&] { MenuTitleClicked(window, title); });
 }

@@ -110,6 +110,12 @@ bool MenuKeyFromPage(int window, const std::string& key, bool alt) {
   return taken;
 }
 
+bool MenuAltFromPage(int window) {
+  bool taken = false;
+  ToWindow(window, [&](WebHost& host, WindowId id) { taken = host.PageMenuAlt(id); });
+  return taken;
+}
+
 void MenuTitleFromPage(int window, const std::string& title) {
   ToWindow(window, [&](WebHost& host, WindowId id) { host.PageMenuTitle(id, title); });
 }
@@ -158,6 +164,7 @@ EMSCRIPTEN_BINDINGS(sortdemo_page) {
   emscripten::function("sortdemoHover", &HoverFromPage);
   emscripten::function("sortdemoMenu", &MenuFromPage);
   emscripten::function("sortdemoMenuKey", &MenuKeyFromPage);
+  emscripten::function("sortdemoMenuAlt", &MenuAltFromPage);
   emscripten::function("sortdemoMenuTitle", &MenuTitleFromPage);
   emscripten::function("sortdemoMenusClosed", &MenusClosedFromPage);
   emscripten::function("sortdemoKeyDown", &KeyDownFromPage);

@@ -266,6 +266,15 @@ void WebScenarioHost::MenuKey(WindowId window, int code) {
   PressOnPage(KeyNameOf(code), false, false);
 }
 
+// Alt goes down with its own flag set and comes up without it, as a keyboard gives it.
+void WebScenarioHost::MenuAlt(WindowId window) {
+  AnswerMessages();
+  if (!Reachable(host_.Element(Control::Self(window)))) return;
+  DispatchKey(FocusedOnPage(), "keydown", "Alt", true, false);
+  AnswerMessages();
+  DispatchKey(FocusedOnPage(), "keyup", "Alt", false, false);
+}
+
 void WebScenarioHost::CtrlLetter(WindowId window, std::string_view letter) {
   AnswerMessages();
   if (!Reachable(host_.Element(Control::Self(window)))) return;

@@ -211,6 +211,15 @@ void PressMenuKey(QWidget* window, int code) {
   MenuStroke(window, stroke.key, stroke.text, Qt::NoModifier);
 }
 
+void PressAltAlone(QWidget* window) {
+  QPointer<QWidget> alive(window);
+  QTest::sendKeyEvent(QTest::Press, MenuKeysWindow(window), Qt::Key_Alt, QString(),
+                      Qt::AltModifier);
+  if (alive.isNull()) return;
+  QTest::sendKeyEvent(QTest::Release, MenuKeysWindow(window), Qt::Key_Alt, QString(),
+                      Qt::NoModifier);
+}
+
 void PressCtrlLetter(QWidget* window, std::string_view letter) {
   const int code = KeyCodeOfCharacter(letter);
   if (code < 'A' || code > 'Z') throw std::logic_error("no Latin letter " + std::string(letter));

@@ -38,6 +38,8 @@ void PressKey(QWidget* widget, int code);
 // menu bar while a title is highlighted, and to nothing while the menus are closed.
 void PressMenuLetter(QWidget* window, std::string_view letter, bool alt);
 void PressMenuKey(QWidget* window, int code);
+// Alt pressed and let go alone, to the menu open in front or the window.
+void PressAltAlone(QWidget* window);
 // Control and a Latin letter, to the window's focused control (a menu item's shortcut).
 void PressCtrlLetter(QWidget* window, std::string_view letter);
 // The highlighted items from the window's menu bar down: the highlighted title, then each open

@@ -208,6 +208,12 @@ void QtScenarioHost::MenuKey(WindowId window, int code) {
   if (qt_learner::CanReach(top)) Act([&] { qt_learner::PressMenuKey(top, code); });
 }
 
+void QtScenarioHost::MenuAlt(WindowId window) {
+  QWidget* top = host_.WindowWidget(window);
+  if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");
+  if (qt_learner::CanReach(top)) Act([&] { qt_learner::PressAltAlone(top); });
+}
+
 void QtScenarioHost::CtrlLetter(WindowId window, std::string_view letter) {
   QWidget* top = host_.WindowWidget(window);
   if (top == nullptr) throw NoSuch(window, WindowName(window), "a created window");

@@ -44,6 +44,7 @@ class QtScenarioHost final : public QObject, public ScenarioHost {
   void Key(WindowId window, std::string_view control, int code) override;
   void MenuLetter(WindowId window, std::string_view letter, bool alt) override;
   void MenuKey(WindowId window, int code) override;
+  void MenuAlt(WindowId window) override;
   void CtrlLetter(WindowId window, std::string_view letter) override;
   void Type(WindowId window, std::string_view edit, std::string_view text) override;
   void Paste(WindowId window, std::string_view edit, std::string_view text) override;

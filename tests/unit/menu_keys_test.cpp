@@ -113,10 +113,12 @@ struct MenuTest : ::testing::Test {
     core.Realize(window);
     core.ShowWindow(WindowId::TForm2);
   }
-  // "alt+Ф" and "letter:о" are letters, anything else a key by its name.
+  // "Alt" alone, "alt+Ф" and "letter:о" letters, anything else a key by its name.
   void Press(std::string_view key) {
     constexpr WindowId w = WindowId::TForm2;
-    if (key.starts_with("alt+")) {
+    if (key == "Alt") {
+      core.MenuAlt(w);
+    } else if (key.starts_with("alt+")) {
       core.MenuLetter(w, key.substr(4), true);
     } else if (key.starts_with("letter:")) {
       core.MenuLetter(w, key.substr(7), false);
@@ -163,6 +165,10 @@ TEST_F(MenuTest, theKeysMoveOpenAndChooseAsADesktopMenuBarDoes) {
       {{"alt+ф", "alt+о"}, {}, {"NOpen"}},                    // Alt and an item's letter
       {{"alt+ф", "alt+ж"}, {}, {}},                           // Alt and no letter: closed
       {{"alt+ф", "ArrowDown", " "}, {"NFile", "NOpen"}, {}},  // Space opens the menu anew
+      {{"Alt"}, {"NFile"}, {}},  // Alt alone highlights the first title
+      {{"Alt", "ArrowRight", "Enter"}, {"NView", "NBig"}, {}},
+      {{"Alt", "Alt"}, {}, {}},
+      {{"alt+ф", "ArrowDown", "Alt"}, {}, {}},
       {{"alt+ж"}, {}, {}},
       {{"letter:ф"}, {}, {}},  // a letter without Alt is the focused control's
       {{"ArrowDown"}, {}, {}},

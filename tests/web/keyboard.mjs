@@ -1,7 +1,8 @@
 // The web page from the browser's own keyboard alone:   node tests/web/keyboard.mjs BUILD_WEB
 // The focused button shows its dotted frame from the first; Tab and Enter open the bubble window;
 // Alt+У opens the learner's menu, drawn open with its first item highlighted in a dotted frame,
-// the arrow keys move the highlight and Escape closes the menu a level at a time; the item's
+// the arrow keys move the highlight and Escape closes the menu a level at a time, Alt alone
+// highlights the first title and leaves it; the item's
 // letter opens "Свой массив", whose refused row shows a box that Escape answers, the focus back
 // in the field; Enter sets the row and the window's first step button has the focus. In the
 // comparison window the arrow keys check a radio button, which shows its frame, and "График
@@ -75,6 +76,13 @@ try {
         'the first Escape did not leave the title highlighted with its menu closed');
   await page.keyboard.press('Escape');
   check(!(await classes(page, learner)).includes('active'), 'the second Escape left the bar');
+  // Alt alone highlights the first title, and again leaves the bar.
+  const menu = '#TForm5 .menubar > .menu[data-name="N1"]';
+  await page.keyboard.press('Alt');
+  check((await classes(page, menu)).includes('active') &&
+        await outline(page, menu) === 'dotted 1px', 'Alt alone did not highlight "Меню"');
+  await page.keyboard.press('Alt');
+  check(!(await classes(page, menu)).includes('active'), 'Alt alone again left the title');
 
   // "Свой массив..." by its letter; a refused row's box answers Escape.
   await press('у', 'KeyE', { alt: true });
