@@ -10,7 +10,7 @@ WindowLayout MakeLayout() {
       {.name = "LabelN", .caption = "Задайте количество элементов", .left = 7, .top = 18, .width = 246, .height = 21, .font = kTimes19Regular},
       {.name = "Label1", .caption = KeptText(ElementCountRange()), .left = 90, .top = 44, .width = 80, .height = 21, .font = kTimes19Regular},
       {.name = "Edit1", .kind = ControlKind::Edit, .caption = "15", .left = 112, .top = 78, .width = 33, .height = 30, .font = kTimes19, .tabOrder = 0, .accessibleName = "Число элементов"},
-      {.name = "Button1", .kind = ControlKind::Button, .caption = "Ok", .left = 85, .top = 120, .width = 89, .height = 33, .font = Font{.face = "MS Sans Serif", .pixelSize = 19}, .tabOrder = 1, .role = ButtonRole::Default},
+      {.name = "Button1", .kind = ControlKind::Button, .caption = "Ok", .left = 85, .top = 120, .width = 89, .height = 33, .font = Font{.face = "MS Sans Serif", .pixelSize = 19}, .tabOrder = 1},
   };
   // clang-format on
   return WindowLayout{
