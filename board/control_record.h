@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,8 +29,8 @@ struct ControlRecord {
   bool clickable = false;  // pictures and labels that take clicks and the focus now
   int intervalMs = 0;      // timers, as the layout asks
   int stacking = 0;        // later rows are drawn over earlier ones
-  // What a screen reader says of it, as the logic set it; empty: its caption, or else its
-  // layout's name (see HostCore::AccessibleNameOf).
+  // What a screen reader says of it, as the logic set it; empty: its layout's name or its caption
+  // (SpokenNameOf, below).
   std::string accessibleName;
   std::string accessibleDescription;
   // A screen reader hears every change of its caption without the focus moving there.
@@ -65,4 +66,29 @@ inline ControlRecord RecordFromLayout(const LayoutRow& row, int stacking) {
   record.live = row.live;
   record.row = &row;
   return record;
+}
+
+// Whether the control is called by the name its layout row gives: while it shows what its layout
+// draws, or nothing a screen reader could say (an empty caption, an edit field's text).
+inline bool LayoutNameSpeaks(const ControlRecord& record) {
+  if (record.row == nullptr || record.row->accessibleName.empty()) return false;
+  return record.kind == ControlKind::Edit || record.caption.empty() ||
+         record.caption == record.row->caption;
+}
+
+// What a screen reader calls the control, each text shown through `shown` (its translation): the
+// name the logic gave it, or else the name its layout gives (see LayoutNameSpeaks), or else its
+// caption without the accelerator's "&" (never an edit field's text, which is the learner's; a
+// window's entry: its title).
+inline std::string SpokenNameOf(const ControlRecord& record,
+                                const std::function<std::string(std::string_view)>& shown) {
+  if (!record.accessibleName.empty()) return shown(record.accessibleName);
+  if (LayoutNameSpeaks(record)) return shown(record.row->accessibleName);
+  if (record.kind == ControlKind::Edit || record.caption.empty()) return std::string();
+  return CaptionWithoutMarks(shown(record.caption));
+}
+
+// Whether that name is the control's own (the logic's or its layout's) rather than its caption.
+inline bool HasOwnSpokenName(const ControlRecord& record) {
+  return !record.accessibleName.empty() || LayoutNameSpeaks(record);
 }

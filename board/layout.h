@@ -123,6 +123,10 @@ struct LayoutRow {
   bool live = false;  // its caption's changes are announced (the comment line, the banner)
 };
 
+// The caption as a screen reader says it: without the "&" that marks its keyboard letter ("&&" is
+// a plain ampersand).
+std::string CaptionWithoutMarks(std::string_view caption);
+
 // Keeps a generated name or caption for the program's life and returns a view of it: layout
 // rows hold string_views.
 std::string_view KeptText(std::string text);

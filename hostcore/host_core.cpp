@@ -53,11 +53,9 @@ void HostCore::Realize(Window& window) {
     state.controls.push_back(RecordFromLayout(row, ++stacking));
   for (std::size_t n = 0; n < state.controls.size(); ++n)
     state.byName.emplace(state.controls[n].name, n);
-  for (const auto& [item, language] : kLanguageItems) {
-    if (auto it = state.byName.find(item); it != state.byName.end()) {
-      state.controls[it->second].checked = language == language_;
-    }
-  }
+  for (ControlRecord& record : state.controls)
+    if (const std::optional<Language> language = LanguageOfItem(record.name))
+      record.checked = *language == language_;
   windows_.emplace(id, std::move(state));
   order_.push_back(id);
   display_->WindowRealized(window);

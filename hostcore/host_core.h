@@ -203,9 +203,8 @@ class HostCore : public WindowHost {
   // What a host shows as a control's caption: an edit field's text is the learner's and stays as
   // typed; every other caption is shown translated.
   std::string ShownCaption(const ControlRecord& record) const;
-  // What a screen reader says of a control, translated: the name the logic gave it, or else its
-  // caption without the accelerator's "&" (a window: its title), or else the name its layout
-  // row gives; and its description.
+  // What a screen reader says of a control, translated (SpokenNameOf in
+  // board/control_record.h, the rule every host follows); and its description.
   std::string AccessibleNameOf(const ControlRecord& record) const;
   std::string AccessibleDescriptionOf(const ControlRecord& record) const;
   // The last text announced in the window (translated), and how many were announced so far.

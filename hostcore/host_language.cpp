@@ -10,11 +10,11 @@ void HostCore::SetLanguage(Language language) {
   language_ = language;
   display_->LanguageChosen(language);
   for (WindowId id : order_) {
-    for (const auto& [item, itsLanguage] : kLanguageItems) {
-      const WindowState& state = Realized(id);
-      if (!state.byName.contains(item)) continue;
-      Mutable(Control(id, std::string(item))).checked = itsLanguage == language;
-      Changed(Control(id, std::string(item)), HostDisplay::Property::Checked);
+    for (ControlRecord& record : Realized(id).controls) {
+      const std::optional<Language> chosen = LanguageOfItem(record.name);
+      if (!chosen) continue;
+      record.checked = *chosen == language;
+      Changed(Control(id, record.name), HostDisplay::Property::Checked);
     }
   }
   // Every text on the screen is shown anew: captions, titles, menus and what screen readers say.
@@ -66,19 +66,7 @@ std::string HostCore::ShownCaption(const ControlRecord& record) const {
 }
 
 std::string HostCore::AccessibleNameOf(const ControlRecord& record) const {
-  if (!record.accessibleName.empty()) return Shown(record.accessibleName);
-  std::string name;
-  if (record.kind != ControlKind::Edit) {
-    // "&Меню" is said "Меню"; "&&" is a single "&".
-    const std::string caption = ShownCaption(record);
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-      if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-      name += caption[i];
-    }
-  }
-  // A control with nothing to show (an edit field, a panel, an empty label) says its layout's.
-  if (name.empty() && record.row != nullptr) name = Shown(record.row->accessibleName);
-  return name;
+  return SpokenNameOf(record, [this](std::string_view text) { return Shown(text); });
 }
 
 std::string HostCore::AccessibleDescriptionOf(const ControlRecord& record) const {

@@ -1,6 +1,8 @@
 #include "language/translator.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -22,6 +24,15 @@ bool IsNumber(std::string_view text) {
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\n' || c == '\t' || c == '\r';
+}
+
+// Where the text stands without the blanks and line breaks around it: [first, last).
+std::pair<std::size_t, std::size_t> CoreOf(std::string_view text) {
+  std::size_t first = 0;
+  while (first < text.size() && IsBlank(text[first])) ++first;
+  std::size_t last = text.size();
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return {first, last};
 }
 
 }  // namespace
@@ -102,8 +113,7 @@ bool Translator::Match(const Pattern& pattern, std::string_view text, std::size_
   return false;
 }
 
-std::string Translator::Core(std::string_view text, bool& known) const {
-  known = true;
+std::optional<std::string> Translator::Core(std::string_view text) const {
   if (auto it = exact_.find(std::string(text)); it != exact_.end()) return it->second;
   std::vector<std::string_view> captures(10);
   for (const Pattern& pattern : patterns_) {
@@ -121,29 +131,20 @@ std::string Translator::Core(std::string_view text, bool& known) const {
     }
     return result;
   }
-  known = false;
-  return std::string(text);
+  return std::nullopt;
 }
 
 std::string Translator::Translate(std::string_view text) const {
-  std::size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  std::size_t last = text.size();
-  while (last > first && IsBlank(text[last - 1])) --last;
+  const auto [first, last] = CoreOf(text);
   if (first == last) return std::string(text);
-  bool known = false;
-  return std::string(text.substr(0, first)) + Core(text.substr(first, last - first), known) +
+  const std::string_view core = text.substr(first, last - first);
+  return std::string(text.substr(0, first)) + Core(core).value_or(std::string(core)) +
          std::string(text.substr(last));
 }
 
 bool Translator::Knows(std::string_view text) const {
-  std::size_t first = 0;
-  while (first < text.size() && IsBlank(text[first])) ++first;
-  std::size_t last = text.size();
-  while (last > first && IsBlank(text[last - 1])) --last;
-  bool known = false;
-  Core(text.substr(first, last - first), known);
-  return known;
+  const auto [first, last] = CoreOf(text);
+  return Core(text.substr(first, last - first)).has_value();
 }
 
 const Translator& EnglishCatalogue() {

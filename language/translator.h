@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,7 +44,8 @@ class Translator {
   };
   bool Match(const Pattern& pattern, std::string_view text, std::size_t piece, std::size_t at,
              std::vector<std::string_view>& captures) const;
-  std::string Core(std::string_view text, bool& known) const;
+  // The translation of a text with no blanks around it; nothing when none matches.
+  std::optional<std::string> Core(std::string_view text) const;
 
   std::unordered_map<std::string, std::string> exact_;
   std::vector<Pattern> patterns_;

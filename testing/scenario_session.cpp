@@ -1,6 +1,5 @@
 #include "testing/scenario_session.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -49,10 +48,7 @@ void ScenarioSession::Execute(const ScenarioCommand& command) {
 void ScenarioSession::Sweep(const ScenarioCommand& command) {
   // The sweep's language holds, whatever a line chooses.
   if (command.action == Action::Language) return;
-  if (command.action == Action::Menu && std::ranges::any_of(kLanguageItems, [&](const auto& item) {
-        return item.first == command.name;
-      }))
-    return;
+  if (command.action == Action::Menu && LanguageOfItem(command.name)) return;
   if (command.action != Action::Expect) {
     Act(command);
   } else if (command.check == Check::Message || command.check == Check::AnyMessage) {
@@ -114,9 +110,7 @@ void ScenarioSession::LookAtShownTexts() {
       if (state->kind == ControlKind::Edit || (window == WindowId::TLesson && name == "LTitle"))
         continue;
       // The language menu names each language in its own tongue, and itself in both.
-      if (name == "NLanguage" ||
-          std::ranges::any_of(kLanguageItems, [&](const auto& item) { return item.first == name; }))
-        continue;
+      if (name == "NLanguage" || LanguageOfItem(name)) continue;
       const std::string where = windowName + " " + name;
       Found(where, state->caption);
       if (state->accessibleName != state->caption) Found(where + " (name)", state->accessibleName);

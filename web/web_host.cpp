@@ -163,7 +163,7 @@ void WebHost::Announced(WindowId window, std::string_view text) {
 
 void WebHost::ShowAccessible(val element, const ControlRecord& record) const {
   for (const AccessibleAttribute& attribute :
-       AccessibleAttributesOf(record.kind, record.live, !record.accessibleName.empty(),
+       AccessibleAttributesOf(record.kind, record.live, HasOwnSpokenName(record),
                               AccessibleNameOf(record), AccessibleDescriptionOf(record))) {
     const std::string name(attribute.name);
     const val now = element.call<val>("getAttribute", name);

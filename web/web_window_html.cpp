@@ -4,6 +4,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "board/control_record.h"
+#include "board/control_record.h"
 #include "board/font_faces.h"
 #include "board/window_id.h"
 #include "hostcore/keyboard_order.h"
@@ -148,17 +150,15 @@ class WindowWriter {
     return shown_ && !text.empty() ? shown_(text) : std::string(text);
   }
 
-  // The name and description attributes as the row starts the control: the name the layout
-  // gives it, or its caption.
+  // The name and description attributes as the row starts the control, as the core names a
+  // control its logic has not named yet.
   std::string Accessible(const LayoutRow& row) const {
-    const bool named = !row.accessibleName.empty();
-    const std::string name = named ? Shown(row.accessibleName)
-                             : row.kind == ControlKind::Edit
-                                 ? std::string()
-                                 : CaptionWithoutMarks(Shown(row.caption));
+    const ControlRecord record = RecordFromLayout(row, 0);
+    const std::string name =
+        SpokenNameOf(record, [this](std::string_view text) { return Shown(text); });
     std::string attributes;
     for (const AccessibleAttribute& attribute :
-         AccessibleAttributesOf(row.kind, row.live, named, name, {})) {
+         AccessibleAttributesOf(row.kind, row.live, HasOwnSpokenName(record), name, {})) {
       // A picture with no name is one a screen reader passes over.
       if (!attribute.value.empty() || attribute.name == "alt")
         attributes += Attribute(attribute.name, attribute.value);
@@ -326,15 +326,6 @@ std::string MenuCaptionHtml(std::string_view caption) {
     i += length;
   }
   return html;
-}
-
-std::string CaptionWithoutMarks(std::string_view caption) {
-  std::string text;
-  for (std::size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    text += caption[i];
-  }
-  return text;
 }
 
 std::vector<AccessibleAttribute> AccessibleAttributesOf(ControlKind kind, bool live, bool named,

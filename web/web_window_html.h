@@ -38,9 +38,6 @@ std::string CssColor(Rgb color);
 std::string CssFont(const Font& font);
 // A menu caption marks its keyboard letter with "&", drawn underlined.
 std::string MenuCaptionHtml(std::string_view caption);
-// The caption as a screen reader says it: without the "&" that marks its keyboard letter ("&&" is
-// a plain ampersand).
-std::string CaptionWithoutMarks(std::string_view caption);
 
 // An attribute that tells a screen reader about a control's element; an empty value: the
 // attribute is to be absent.
