@@ -9,36 +9,39 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// The methods a lesson names, each with its window, written as the lesson window lists them.
-struct MethodWord {
-  WindowId window;
+// A keyword of the file and what it stands for, written as the lesson window lists it.
+template <class Value>
+struct Keyword {
+  Value value;
   std::string_view name;
 };
-constexpr MethodWord kMethods[] = {
+
+// The methods a lesson names, each with its window.
+constexpr Keyword<WindowId> kMethods[] = {
     {WindowId::TForm1, "выбор"},    {WindowId::TForm5, "пузырёк"}, {WindowId::TForm6, "вставки"},
     {WindowId::TForm2, "бинарные"}, {WindowId::TForm3, "шелл"},    {WindowId::TForm7, "подсчёт"},
 };
 
-struct RowKindWord {
-  LessonRowKind kind;
-  std::string_view name;
-};
-constexpr RowKindWord kRowKinds[] = {
+constexpr Keyword<LessonRowKind> kRowKinds[] = {
     {LessonRowKind::Random, "случайный"},
     {LessonRowKind::Ascending, "упорядоченный"},
     {LessonRowKind::Descending, "обратный"},
     {LessonRowKind::FewDistinct, "с повторами"},
 };
 
-struct ModeWord {
-  LessonMode mode;
-  std::string_view name;
-};
-constexpr ModeWord kModes[] = {
+constexpr Keyword<LessonMode> kModes[] = {
     {LessonMode::Watch, "смотрю"},
     {LessonMode::Check, "проверка"},
     {LessonMode::Self, "сам"},
 };
+
+// The keyword of a table that stands for the value (empty for none).
+template <class Value, std::size_t N>
+std::string_view NameIn(const Keyword<Value> (&table)[N], Value value) {
+  for (const Keyword<Value>& keyword : table)
+    if (keyword.value == value) return keyword.name;
+  return {};
+}
 
 constexpr std::string_view kTitleWord = "урок";
 constexpr std::string_view kAlgorithmWord = "алгоритм";
@@ -78,6 +81,14 @@ std::string Fold(std::string_view text) {
 
 bool SameWord(std::string_view written, std::string_view keyword) {
   return Fold(written) == Fold(keyword);
+}
+
+// What a written word stands for in a table of keywords, if it is one of them.
+template <class Value, std::size_t N>
+std::optional<Value> ValueIn(const Keyword<Value> (&table)[N], std::string_view written) {
+  for (const Keyword<Value>& keyword : table)
+    if (SameWord(written, keyword.name)) return keyword.value;
+  return std::nullopt;
 }
 
 bool IsBlank(char c) {
@@ -256,13 +267,13 @@ std::optional<std::string> ReadRow(std::string_view row, LessonExercise& exercis
 
   // A drawn row: its keyword (two words for "с повторами") and an optional count.
   std::size_t kindWords = 0;
-  for (const RowKindWord& kind : kRowKinds) {
+  for (const Keyword<LessonRowKind>& kind : kRowKinds) {
     const std::vector<std::string_view> keyword = WordsOf(kind.name);
     if (words.size() < keyword.size()) continue;
     bool same = true;
     for (std::size_t n = 0; n < keyword.size(); ++n) same = same && SameWord(words[n], keyword[n]);
     if (same) {
-      exercise.rowKind = kind.kind;
+      exercise.rowKind = kind.value;
       kindWords = keyword.size();
       break;
     }
@@ -307,13 +318,10 @@ std::optional<std::string> ReadRow(std::string_view row, LessonExercise& exercis
 std::optional<std::string> ReadMode(std::string_view part, LessonExercise& exercise) {
   const std::string_view mode = Trimmed(part);
   if (mode.empty()) return "нет режима после «|»";
-  for (const ModeWord& word : kModes) {
-    if (SameWord(mode, word.name)) {
-      exercise.mode = word.mode;
-      return std::nullopt;
-    }
-  }
-  return "неизвестный режим " + Quoted(mode);
+  const std::optional<LessonMode> known = ValueIn(kModes, mode);
+  if (!known) return "неизвестный режим " + Quoted(mode);
+  exercise.mode = *known;
+  return std::nullopt;
 }
 
 std::optional<std::string> ReadOptions(std::string_view part, LessonExercise& exercise) {
@@ -339,15 +347,9 @@ std::optional<std::string> ReadExercise(std::string_view content, LessonExercise
   if (colon == std::string_view::npos) return "нет двоеточия после метода";
   const std::string_view method = Trimmed(content.substr(0, colon));
   if (method.empty()) return "нет метода перед двоеточием";
-  bool known = false;
-  for (const MethodWord& word : kMethods) {
-    if (SameWord(method, word.name)) {
-      exercise.window = word.window;
-      known = true;
-      break;
-    }
-  }
+  const std::optional<WindowId> known = ValueIn(kMethods, method);
   if (!known) return "неизвестный метод " + Quoted(method);
+  exercise.window = *known;
 
   const std::vector<std::string_view> parts = Split(content.substr(colon + 1), '|');
   if (static_cast<int>(parts.size()) > kMostParts) return "слишком много частей через «|»";
@@ -412,15 +414,11 @@ std::string LessonRefusal(std::string_view fileName, const LessonError& error) {
 }
 
 std::string_view LessonMethodName(WindowId window) {
-  for (const MethodWord& word : kMethods)
-    if (word.window == window) return word.name;
-  return {};
+  return NameIn(kMethods, window);
 }
 
 std::string_view LessonModeName(LessonMode mode) {
-  for (const ModeWord& word : kModes)
-    if (word.mode == mode) return word.name;
-  return {};
+  return NameIn(kModes, mode);
 }
 
 std::string LessonRowText(const LessonExercise& exercise) {
@@ -432,9 +430,7 @@ std::string LessonRowText(const LessonExercise& exercise) {
     }
     return text;
   }
-  std::string text;
-  for (const RowKindWord& kind : kRowKinds)
-    if (kind.kind == exercise.rowKind) text = std::string(kind.name);
+  std::string text(NameIn(kRowKinds, exercise.rowKind));
   if (exercise.count) text += " " + std::to_string(*exercise.count);
   return text;
 }

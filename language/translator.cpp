@@ -117,7 +117,7 @@ std::optional<std::string> Translator::Core(std::string_view text) const {
   if (auto it = exact_.find(std::string(text)); it != exact_.end()) return it->second;
   std::vector<std::string_view> captures(10);
   for (const Pattern& pattern : patterns_) {
-    if (pattern.fixed >= text.size() + 1) continue;
+    if (pattern.fixed > text.size()) continue;
     if (!Match(pattern, text, 0, 0, captures)) continue;
     std::string result;
     const std::string& out = pattern.translation;

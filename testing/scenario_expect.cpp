@@ -44,6 +44,12 @@ std::string ValueList(const std::vector<int>& values) {
   return list;
 }
 
+// A list as its check is written: the word, then the names ("taborder Button1 Image1").
+std::string NamesAfter(std::string word, const std::vector<std::string>& names) {
+  for (const std::string& name : names) word += " " + name;
+  return word;
+}
+
 // What the state shows for the property a check looks at, written as the check would be.
 std::string Observed(Check check, const ControlRecord& state) {
   switch (check) {
@@ -188,11 +194,7 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
     case Check::KeyboardOrder: {
       RequireWindow(command.window);
       const std::vector<std::string> order = host_->KeyboardOrder(command.window);
-      if (order != command.names) {
-        std::string found = "taborder";
-        for (const std::string& name : order) found += " " + name;
-        throw ScenarioError(expected, found);
-      }
+      if (order != command.names) throw ScenarioError(expected, NamesAfter("taborder", order));
       return;
     }
     case Check::HighlightedLine: {
@@ -211,11 +213,8 @@ void ScenarioSession::ExpectOfProgram(const ScenarioCommand& command) {
     case Check::MenuPath: {
       RequireWindow(command.window);
       const std::vector<std::string> path = host_->MenuPath(command.window);
-      if (path != command.names) {
-        std::string found = "menu";
-        for (const std::string& name : path) found += " " + name;
-        throw ScenarioError(expected, path.empty() ? "menu none" : found);
-      }
+      if (path != command.names)
+        throw ScenarioError(expected, path.empty() ? "menu none" : NamesAfter("menu", path));
       return;
     }
     case Check::Focus: {

@@ -2,8 +2,8 @@
 # The help page comes in Russian (Help/helpsort.html) and in English (Help/helpsort.en.html), which
 # the program opens by the language it shows. The two are one page in two languages: each says its
 # language, links to the other, has the same sections under the same ids in the same order (so that
-# a link to "#self" or "#lesson" lands in either) and the same pictures, and every link to a place
-# in a page lands on an id of that page.
+# a link to "#self" or "#lesson" lands in either), the same pictures and one style sheet, and every
+# link to a place in a page lands on an id of that page.
 # Usage: help_pages_test.sh HELP_DIR
 set -u
 
@@ -32,6 +32,12 @@ grep -q '<a href="helpsort.html"' "$english" || fail "the English page has no li
 [ "$(ids "$russian")" = "$(ids "$english")" ] ||
   fail "the pages' ids differ: $(diff <(ids "$russian") <(ids "$english") | grep '^[<>]' | tr '\n' ' ')"
 [ "$(pictures "$russian")" = "$(pictures "$english")" ] || fail "the pages show different pictures"
+# Both take their look from the one style sheet beside them.
+[ -s "$help/helpsort.css" ] || fail "no style sheet helpsort.css beside the pages"
+for page in "$russian" "$english"; do
+  grep -q '<link rel="stylesheet" href="helpsort.css">' "$page" ||
+    fail "$(basename "$page") does not take its look from helpsort.css"
+done
 
 for page in "$russian" "$english"; do
   for id in $(ids "$page" | sort | uniq -d); do fail "$(basename "$page") has the id \"$id\" twice"; done

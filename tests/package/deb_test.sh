@@ -72,8 +72,8 @@ data="$root/usr/share/sortdemo"
 [ -x "$program" ] || fail "no usr/bin/sortdemo in the package"
 [ -d "$data/Images" ] || fail "no usr/share/sortdemo/Images in the package"
 [ -s "$data/Lessons/all_methods.urok" ] || fail "no example lessons usr/share/sortdemo/Lessons in the package"
-for page in helpsort.html helpsort.en.html; do
-  [ -s "$data/Help/$page" ] || fail "no help page usr/share/sortdemo/Help/$page in the package"
+for page in helpsort.html helpsort.en.html helpsort.css; do
+  [ -s "$data/Help/$page" ] || fail "no help file usr/share/sortdemo/Help/$page in the package"
 done
 desktop="$root/usr/share/applications/org.sortdemo.sortdemo.desktop"
 grep -qx "Exec=/usr/bin/sortdemo %f" "$desktop" ||
